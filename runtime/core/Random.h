@@ -1,0 +1,14 @@
+#pragma once
+// Uniform random numbers in [0, 1), strictly below 1 (53 bits). Seeded from the
+// clock unless seeded; tests may inject an exact sequence.
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+[[nodiscard]] double random();
+void seedRandom(std::uint64_t seed);
+// The next calls return these values, in order, before the generator resumes.
+void injectRandom(std::vector<double> values);
+
+}  // namespace rt
