@@ -1,0 +1,155 @@
+#include "runtime/audio/Mixer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "runtime/audio/Sound.h"
+#include "runtime/core/Clock.h"
+
+namespace rt {
+
+namespace {
+// 2 decimals at most, trailing zeros dropped: 0, 0.5, 33.33.
+std::string number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s(text);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+}  // namespace
+
+std::string SoundLogRecord::toString() const {
+    std::string head = "tick " + std::to_string(tick) + " ";
+    const std::string who = sound + " #" + std::to_string(play);
+    switch (kind) {
+        case Kind::Play:
+            return head + "play " + who + " from " + number(ms) + " loops " + std::to_string(loops) + " volume " +
+                   number(volume);
+        case Kind::Stop:
+            return head + "stop " + who + " at " + number(ms);
+        case Kind::Volume:
+            return head + "volume " + who + " " + number(volume);
+    }
+    return head;
+}
+
+Mixer& Mixer::instance() {
+    static Mixer mixer;
+    return mixer;
+}
+
+void Mixer::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * kOutputChannels, 0.0F);
+    if (frames == 0 || silent_.load()) return;
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        if (!voice.data || voice.playsLeft == 0) {
+            voice.heard = voice.volume;
+            continue;
+        }
+        const std::vector<float>& pcm = voice.data->samples;
+        // Volume changes are ramped over the buffer so that fades do not click.
+        const float step = (voice.volume - voice.heard) / static_cast<float>(frames);
+        float gain = voice.heard;
+        for (std::size_t i = 0; i < frames; ++i) {
+            if (voice.cursor >= pcm.size()) {
+                if (--voice.playsLeft == 0) break;
+                voice.cursor = voice.first;  // first < size whenever plays are left
+            }
+            gain += step;
+            const float sample = pcm[voice.cursor++] * gain;
+            out[2 * i] += sample;
+            out[2 * i + 1] += sample;
+        }
+        voice.heard = voice.volume;
+    }
+    for (std::size_t i = 0; i < frames * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0F, 1.0F);
+}
+
+int Mixer::busyChannels() const {
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const auto& c) { return c != nullptr; }));
+}
+
+std::vector<SoundLogRecord> Mixer::takeNewSoundLog() {
+    std::vector<SoundLogRecord> fresh(log_.begin() + static_cast<std::ptrdiff_t>(logTaken_), log_.end());
+    logTaken_ = log_.size();
+    return fresh;
+}
+
+void Mixer::reset() {
+    auto playing = std::exchange(channels_, {});
+    for (auto& channel : playing)
+        if (channel) channel->detach(channel->elapsed());
+    std::array<std::shared_ptr<const SoundData>, kChannels> freed;  // let go of outside the lock
+    {
+        std::lock_guard lock(mutex_);
+        for (int i = 0; i < kChannels; ++i) {
+            freed[static_cast<std::size_t>(i)] = std::move(voices_[static_cast<std::size_t>(i)].data);
+            voices_[static_cast<std::size_t>(i)] = Voice{};
+        }
+    }
+    log_.clear();
+    logTaken_ = 0;
+    plays_ = 0;
+    silent_.store(true);
+}
+
+int Mixer::claim(const std::shared_ptr<SoundChannel>& channel, std::size_t firstSample, std::uint32_t plays,
+                 float volume) {
+    const auto free = std::find(channels_.begin(), channels_.end(), nullptr);
+    if (free == channels_.end()) return -1;
+    const auto slot = static_cast<std::size_t>(free - channels_.begin());
+    *free = channel;
+    Voice voice;
+    voice.data = channel->data_;
+    voice.first = firstSample;
+    voice.cursor = firstSample;
+    voice.playsLeft = firstSample < voice.data->samples.size() ? plays : 0;
+    voice.volume = voice.heard = volume;
+    std::shared_ptr<const SoundData> previous;
+    {
+        std::lock_guard lock(mutex_);
+        previous = std::exchange(voices_[slot].data, nullptr);
+        voices_[slot] = std::move(voice);
+    }
+    return static_cast<int>(slot);
+}
+
+void Mixer::release(int slot) {
+    if (slot < 0 || slot >= kChannels) return;
+    const auto index = static_cast<std::size_t>(slot);
+    std::shared_ptr<const SoundData> freed;  // let go of outside the lock
+    {
+        std::lock_guard lock(mutex_);
+        freed = std::move(voices_[index].data);
+        voices_[index] = Voice{};
+    }
+    // The caller holds the channel while it lets go of its mixer channel.
+    channels_[index].reset();
+}
+
+void Mixer::setVoiceVolume(int slot, float volume) {
+    if (slot < 0 || slot >= kChannels) return;
+    std::lock_guard lock(mutex_);
+    voices_[static_cast<std::size_t>(slot)].volume = volume;
+}
+
+void Mixer::record(SoundLogRecord::Kind kind, const SoundChannel& channel, double ms) {
+    if (!silent()) return;
+    SoundLogRecord record;
+    record.tick = Clock::instance().ticks();
+    record.kind = kind;
+    record.sound = channel.soundName();
+    record.play = channel.serial_;
+    record.ms = ms;
+    record.loops = channel.loops_;
+    record.volume = channel.volume_;
+    log_.push_back(std::move(record));
+}
+
+}  // namespace rt
