@@ -5,7 +5,16 @@
 
 namespace rt {
 
-Units msToUnits(double ms) { return static_cast<Units>(std::llround(ms * static_cast<double>(kUnitsPerMs))); }
+Units msToUnits(double ms) {
+    // Out-of-range durations saturate (far enough that no run reaches them, near
+    // enough that adding them to the time cannot overflow); NaN counts as 0.
+    constexpr double kFarthest = 0x1.0p62;
+    const double units = ms * static_cast<double>(kUnitsPerMs);
+    if (std::isnan(units)) return 0;
+    if (units >= kFarthest) return static_cast<Units>(kFarthest);
+    if (units <= -kFarthest) return -static_cast<Units>(kFarthest);
+    return static_cast<Units>(std::llround(units));
+}
 double unitsToMs(Units units) { return static_cast<double>(units) / static_cast<double>(kUnitsPerMs); }
 std::int64_t msToTicks(double ms) {
     const Units u = msToUnits(ms);
@@ -60,9 +69,14 @@ void Clock::schedule(Timer& timer, Units due, std::uint64_t armSeq) {
 }
 
 std::uint64_t Clock::delay(Object* owner, double ms, std::function<void()> callback) {
+    std::weak_ptr<Object> weakOwner;
+    if (owner) {
+        // An owner not yet held (in its constructor) could never be called back.
+        weakOwner = owner->weak_from_this();
+        if (weakOwner.expired()) throw Error("a delay's owner must be owned by a shared_ptr (start delays in init())");
+    }
     const std::uint64_t id = ++nextDelayId_;
-    Delay d{nextSeq(), owner, owner != nullptr, {}, std::move(callback)};
-    if (owner) d.owner = owner->weak_from_this();
+    Delay d{nextSeq(), owner, owner != nullptr, std::move(weakOwner), std::move(callback)};
     const std::uint64_t order = d.order;
     delays_.emplace(id, std::move(d));
     queue_.push(Entry{now_ + std::max<Units>(0, msToUnits(ms)), order, order, 0, id, {}});
@@ -138,6 +152,8 @@ void Timer::setDelay(double ms) {
 
 void Timer::start() {
     if (running_ || isDestroyed()) return;
+    // The clock holds timers weakly: one that no shared_ptr holds would never fire.
+    if (weak_from_this().expired()) throw Error("a timer must be owned by a shared_ptr (make it with rt::make)");
     running_ = true;
     ++generation_;
     auto& clock = Clock::instance();
@@ -170,12 +186,21 @@ void Timer::fire(Units due, std::uint64_t armSeq) {
     // throws does not stop the timer; one that stops it makes the booking stale.
     if (!last) Clock::instance().schedule(*this, due + std::max<Units>(1, msToUnits(delayMs_)), armSeq);
     const std::uint64_t generation = generation_;
-    dispatchEvent(Event(events::TIMER));
-    if (last && running_ && generation_ == generation) {
+    // After the last firing the timer ends even when a handler throws: nothing
+    // more is booked, and a timer left "running" could never be started again.
+    auto finish = [&] {
+        if (!last || !running_ || generation_ != generation) return false;
         running_ = false;
         ++generation_;
-        dispatchEvent(Event(events::TIMER_COMPLETE));
+        return true;
+    };
+    try {
+        dispatchEvent(Event(events::TIMER));
+    } catch (...) {
+        finish();
+        throw;
     }
+    if (finish()) dispatchEvent(Event(events::TIMER_COMPLETE));
 }
 
 }  // namespace rt

@@ -13,12 +13,22 @@ std::uint64_t nextListenerOrder() {
 bool matches(const EventDispatcher::Listener& l, bool capture, const void* receiverKey, const std::string& functionKey) {
     return l.capture == capture && l.receiverKey == receiverKey && l.functionKey == functionKey;
 }
+
+// A listener whose receiver has been freed can never be called again.
+bool receiverGone(const EventDispatcher::Listener& l) { return l.hasReceiver && l.receiver.expired(); }
 }  // namespace
 
 void EventDispatcher::addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
                                   std::string functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
                                   std::function<void(Event&)> call) {
     auto& list = listeners_[type];
+    // Listeners of freed receivers go first, so run-long dispatchers do not
+    // collect them (a snapshot under way keeps its own references).
+    std::erase_if(list, [](const ListenerPtr& l) {
+        if (!receiverGone(*l)) return false;
+        l->removed = true;
+        return true;
+    });
     for (const auto& l : list)
         if (matches(*l, capture, receiverKey, functionKey)) return;
     auto entry = std::make_shared<Listener>();
@@ -57,7 +67,7 @@ const EventDispatcher::Listener* EventDispatcher::findListener(const std::string
     auto found = listeners_.find(type);
     if (found == listeners_.end()) return nullptr;
     for (const auto& l : found->second)
-        if (matches(*l, capture, receiverKey, functionKey)) return l.get();
+        if (matches(*l, capture, receiverKey, functionKey) && !receiverGone(*l)) return l.get();
     return nullptr;
 }
 
@@ -78,7 +88,8 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto found = listeners_.find(type);
-    return found != listeners_.end() && !found->second.empty();
+    if (found == listeners_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [](const ListenerPtr& l) { return !receiverGone(*l); });
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -109,8 +120,8 @@ bool EventDispatcher::invoke(const ListenerPtr& listener, Event& event) {
         hold = listener->receiver.lock();
         if (!hold || hold->isDestroyed()) return false;
     }
-    auto call = listener->call;  // the listener may be removed (and its entry freed) while it runs
-    call(event);
+    const ListenerPtr keep = listener;  // the listener may be removed (and its entry dropped) while it runs
+    keep->call(event);
     return true;
 }
 

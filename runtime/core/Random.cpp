@@ -24,8 +24,10 @@ double random() {
         s.injected.pop_front();
         return v;
     }
-    return static_cast<double>(s.engine() >> 11) * 0x1.0p-53;
+    return randomFromBits(s.engine());
 }
+
+double randomFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
 void seedRandom(std::uint64_t seed) {
     state().engine.seed(seed);
