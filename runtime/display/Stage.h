@@ -1,0 +1,54 @@
+#pragma once
+// The root container: 660 × 480, the frame rate, the drawing quality and the
+// focus. Its mouseX/mouseY are the pointer (DisplayObject::pointerPosition()).
+#include <memory>
+#include <string>
+
+#include "runtime/display/Container.h"
+
+namespace rt {
+
+enum class StageQuality { High, Medium, Low };
+
+class Stage : public Container {
+public:
+    static constexpr double kWidth = 660;
+    static constexpr double kHeight = 480;
+
+    explicit Stage(double width = kWidth, double height = kHeight);
+    ~Stage() override;
+    [[nodiscard]] const char* kindName() const override { return "Stage"; }
+
+    [[nodiscard]] double stageWidth() const { return width_; }
+    [[nodiscard]] double stageHeight() const { return height_; }
+    [[nodiscard]] double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps) { frameRate_ = fps; }
+
+    // "HIGH", "MEDIUM" or "LOW"; set case-insensitively; unknown values are
+    // ignored; starts "HIGH".
+    [[nodiscard]] std::string quality() const;
+    void setQuality(const std::string& quality);
+    [[nodiscard]] StageQuality qualityLevel() const { return quality_; }
+
+    // The stage itself unless another object (an input field) has the focus.
+    [[nodiscard]] std::shared_ptr<InteractiveObject> focus();
+    // Null gives the focus back to the stage. A change sends "focus-out" to the
+    // object losing it, then "focus-in" to the one gaining it (the stage hears
+    // neither).
+    void setFocus(const std::shared_ptr<InteractiveObject>& object);
+
+    [[nodiscard]] bool hitsOwnContent(Point) const override { return false; }
+
+private:
+    friend class Container;
+    // A subtree left the stage: the focus inside it returns to the stage.
+    void subtreeLeft(const DisplayObject& root);
+
+    double width_;
+    double height_;
+    double frameRate_ = 30;
+    StageQuality quality_ = StageQuality::High;
+    std::weak_ptr<InteractiveObject> focus_;
+};
+
+}  // namespace rt
