@@ -1,0 +1,59 @@
+#pragma once
+// Reads an asset folder into an AssetLibrary (used by AssetLibrary::load).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/assets/AssetLibrary.h"
+
+namespace rt {
+
+class AssetLoader {
+public:
+    AssetLoader(AssetLibrary& library, std::filesystem::path folder, const AssetLoadOptions& options);
+    // Throws Error naming the file and symbol at the first fault.
+    void run();
+
+private:
+    struct SourceFile {
+        std::string name;  // relative to the folder, '/'-separated: how messages name it
+        std::filesystem::path directory;
+        nlohmann::json content;
+    };
+    // A symbol read from a file, before the library checks the names it uses.
+    struct PendingSymbol {
+        Symbol symbol;
+        const SourceFile* file = nullptr;
+    };
+
+    [[nodiscard]] std::vector<std::filesystem::path> jsonFiles() const;
+    void readFile(const std::filesystem::path& path);
+    void readShared(const SourceFile& file);
+    void readSymbols(const SourceFile& file);
+    void checkReferences();
+
+    void claimName(const std::string& name, const SourceFile& file, const std::string& what);
+    // A path inside the folder, relative to the file's directory; throws otherwise.
+    [[nodiscard]] std::filesystem::path resolve(const SourceFile& file, const std::string& relative,
+                                                const std::string& context) const;
+    [[nodiscard]] std::shared_ptr<const SvgDrawing> drawingFile(const SourceFile& file, const std::string& relative,
+                                                                const std::string& context);
+
+    friend class SymbolReader;
+
+    AssetLibrary& library_;
+    std::filesystem::path folder_;
+    AssetLoadOptions options_;
+    std::vector<std::unique_ptr<SourceFile>> files_;
+    std::map<std::string, std::string> owners_;  // class name → file that defined it
+    std::map<std::string, TextFormat> formats_;
+    std::map<std::string, std::shared_ptr<const SvgDrawing>> drawingFiles_;  // by path in the folder
+    std::vector<PendingSymbol> pending_;
+};
+
+}  // namespace rt

@@ -1,0 +1,247 @@
+#include "runtime/assets/SvgDrawing.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "runtime/core/Error.h"
+
+namespace rt {
+
+namespace {
+
+struct GErrorText {
+    GError* error = nullptr;
+    ~GErrorText() {
+        if (error != nullptr) g_error_free(error);
+    }
+    [[nodiscard]] std::string text() const {
+        std::string message = error != nullptr ? error->message : "unknown error";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        return message;
+    }
+};
+
+struct HandleDeleter {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using HandlePtr = std::unique_ptr<RsvgHandle, HandleDeleter>;
+
+HandlePtr parseHandle(const std::string& id, const std::string& text) {
+    GErrorText err;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err.error);
+    if (handle == nullptr) throw Error("Drawing \"" + id + "\" is not valid SVG: " + err.text());
+    return HandlePtr(handle);
+}
+
+std::string serialise(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
+}
+
+// Opacity properties that can make a painted shape invisible yet still part of
+// the hit shape.
+bool isOpacityProperty(const std::string& name) {
+    return name == "opacity" || name == "fill-opacity" || name == "stroke-opacity" || name == "stop-opacity";
+}
+
+// A paint whose colour itself is transparent; painted black in the hit copy.
+bool isTransparentPaint(std::string value) {
+    value.erase(0, value.find_first_not_of(" \t\n\r"));
+    for (auto& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return value.rfind("transparent", 0) == 0 || value.rfind("rgba(", 0) == 0 || value.rfind("hsla(", 0) == 0;
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\n\r");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\n\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Rewrites a style attribute's declarations the same way as the attributes.
+std::string opaqueStyle(const std::string& style) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= style.size()) {
+        auto end = style.find(';', start);
+        if (end == std::string::npos) end = style.size();
+        const std::string decl = style.substr(start, end - start);
+        const auto colon = decl.find(':');
+        if (colon != std::string::npos) {
+            const std::string name = trim(decl.substr(0, colon));
+            const std::string value = decl.substr(colon + 1);
+            if (isOpacityProperty(name)) {
+                out += name + ":1;";
+            } else if ((name == "fill" || name == "stroke") && isTransparentPaint(value)) {
+                out += name + ":#000;";
+            } else {
+                out += decl + ";";
+            }
+        } else if (!trim(decl).empty()) {
+            out += decl + ";";
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+void makeOpaque(pugi::xml_node node) {
+    for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
+        const std::string name = attr.name();
+        if (isOpacityProperty(name)) {
+            attr.set_value("1");
+        } else if ((name == "fill" || name == "stroke") && isTransparentPaint(attr.value())) {
+            attr.set_value("#000");
+        } else if (name == "style") {
+            attr.set_value(opaqueStyle(attr.value()).c_str());
+        }
+    }
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) makeOpaque(child);
+    }
+}
+
+std::string formatNumber(double v) {
+    std::ostringstream out;
+    out.precision(17);
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+struct SvgDrawing::Handle {
+    HandlePtr rsvg;
+    // The normalised document text the handle was made from; the hit copy starts from it.
+    std::string normalised;
+};
+
+std::shared_ptr<SvgDrawing> SvgDrawing::fromSvg(std::string id, std::string svgText) {
+    return std::make_shared<SvgDrawing>(Key{}, std::move(id), std::move(svgText));
+}
+
+std::shared_ptr<SvgDrawing> SvgDrawing::fromSnippet(std::string id, const std::string& elements) {
+    std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + elements + "</svg>";
+    return fromSvg(std::move(id), std::move(text));
+}
+
+SvgDrawing::SvgDrawing(Key, std::string id, std::string svgText)
+    : id_(std::move(id)), svgText_(std::move(svgText)), handle_(std::make_unique<Handle>()) {
+    // librsvg checks the text and reads the viewBox; no base file is set, so a
+    // drawing loads nothing from outside itself.
+    HandlePtr first = parseHandle(id_, svgText_);
+    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+    RsvgLength width{}, height{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(first.get(), &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(svgText_.data(), svgText_.size(), pugi::parse_default);
+    if (!parsed) throw Error("Drawing \"" + id_ + "\" is not valid SVG: " + parsed.description());
+
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
+        // A viewBox's user units are the drawing's units: sizing the document to
+        // the viewBox makes librsvg map them 1:1 onto the viewport.
+        pugi::xml_node root = doc.document_element();
+        const std::string w = formatNumber(viewBox.width), h = formatNumber(viewBox.height);
+        (root.attribute("width") ? root.attribute("width") : root.append_attribute("width")).set_value(w.c_str());
+        (root.attribute("height") ? root.attribute("height") : root.append_attribute("height")).set_value(h.c_str());
+        viewX_ = viewBox.x;
+        viewY_ = viewBox.y;
+        viewWidth_ = viewBox.width;
+        viewHeight_ = viewBox.height;
+        handle_->normalised = serialise(doc);
+        handle_->rsvg = parseHandle(id_, handle_->normalised);
+    } else {
+        // Without a viewBox user units are pixels from the viewport's corner
+        // whatever its size.
+        viewX_ = 0;
+        viewY_ = 0;
+        viewWidth_ = 100;
+        viewHeight_ = 100;
+        handle_->normalised = svgText_;
+        handle_->rsvg = std::move(first);
+    }
+
+    const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
+    RsvgRectangle ink{}, logical{};
+    GErrorText err;
+    if (!rsvg_handle_get_geometry_for_layer(handle_->rsvg.get(), nullptr, &viewport, &ink, &logical, &err.error)) {
+        throw Error("Drawing \"" + id_ + "\" cannot be measured: " + err.text());
+    }
+    if (ink.width > 0 && ink.height > 0) bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
+}
+
+SvgDrawing::~SvgDrawing() = default;
+
+void SvgDrawing::render(cairo_t* cr) const {
+    const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
+    cairo_save(cr);
+    GErrorText err;
+    // The document measured fine at load, so a failure here only loses this drawing's pixels.
+    (void)rsvg_handle_render_document(handle_->rsvg.get(), cr, &viewport, &err.error);
+    cairo_restore(cr);
+}
+
+bool SvgDrawing::hits(Point local) const {
+    if (!maskBuilt_) buildHitMask();
+    if (mask_.empty()) return false;
+    const double fx = std::floor(local.x) - maskX_;
+    const double fy = std::floor(local.y) - maskY_;
+    if (!(fx >= 0 && fy >= 0 && fx < maskWidth_ && fy < maskHeight_)) return false;
+    const auto index = static_cast<std::size_t>(fy) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(fx);
+    return mask_[index] != 0;
+}
+
+void SvgDrawing::buildHitMask() const {
+    maskBuilt_ = true;
+    if (bounds_.isEmpty()) return;
+
+    pugi::xml_document doc;
+    if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
+    makeOpaque(doc.document_element());
+    // Style sheets can hide shapes too; an important rule of our own outranks them.
+    doc.document_element().append_child("style").append_child(pugi::node_pcdata).set_value(
+        "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 !important}");
+    const std::string opaque = serialise(doc);
+    HandlePtr handle = parseHandle(id_, opaque);
+
+    maskX_ = static_cast<int>(std::floor(bounds_.left()));
+    maskY_ = static_cast<int>(std::floor(bounds_.top()));
+    maskWidth_ = static_cast<int>(std::ceil(bounds_.right())) - maskX_;
+    maskHeight_ = static_cast<int>(std::ceil(bounds_.bottom())) - maskY_;
+    if (maskWidth_ <= 0 || maskHeight_ <= 0) return;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, maskWidth_, maskHeight_);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -maskX_, -maskY_);
+    const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
+    GErrorText err;
+    (void)rsvg_handle_render_document(handle.get(), cr, &viewport, &err.error);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // A unit square counts when the shapes cover at least half of it.
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    mask_.assign(static_cast<std::size_t>(maskWidth_) * static_cast<std::size_t>(maskHeight_), 0);
+    for (int y = 0; y < maskHeight_; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < maskWidth_; ++x) {
+            mask_[static_cast<std::size_t>(y) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(x)] =
+                row[x] >= 128 ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+// A drawing of the asset library made from SVG text.
+//
+// Its coordinates are the SVG's own user units: the SVG's (0,0) is the
+// holder's origin, so art is drawn where it shows (a viewBox that starts at
+// negative coordinates puts art left of and above the origin). librsvg draws
+// it; the hit shape is a lazily made mask of every fill and stroke at full
+// opacity, one byte a unit square (hit when at least half covered), so a fill
+// of zero opacity is a hit-only area.
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Graphics.h"
+
+namespace rt {
+
+class SvgDrawing : public Drawing {
+public:
+    // Parses the text; throws rt::Error naming the id when it is not valid SVG.
+    [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSvg(std::string id, std::string svgText);
+    // Wraps SVG elements ("<circle r='5'/>") in an <svg> root, then parses them.
+    [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSnippet(std::string id, const std::string& elements);
+
+    // Made only by the factories above (the key is private).
+    struct Key {
+    private:
+        friend class SvgDrawing;
+        Key() = default;
+    };
+    SvgDrawing(Key, std::string id, std::string svgText);
+    ~SvgDrawing() override;
+    SvgDrawing(const SvgDrawing&) = delete;
+    SvgDrawing& operator=(const SvgDrawing&) = delete;
+
+    [[nodiscard]] const std::string& id() const override { return id_; }
+    // The ink extent (fills and strokes, zero-opacity ones included) in the
+    // drawing's coordinates; empty at (0,0) when nothing is drawn.
+    [[nodiscard]] Rect bounds() const override { return bounds_; }
+    [[nodiscard]] bool hits(Point local) const override;
+
+    // Draws into cr in the drawing's coordinates under cr's current transform.
+    // Leaves cr's state as it found it.
+    void render(cairo_t* cr) const;
+
+    [[nodiscard]] const std::string& svgText() const { return svgText_; }
+
+private:
+    struct Handle;  // the parsed document (librsvg)
+
+    void buildHitMask() const;
+
+    std::string id_;
+    std::string svgText_;
+    std::unique_ptr<Handle> handle_;
+    // The rectangle whose size and place map user units 1:1 onto cairo units.
+    double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
+    Rect bounds_;
+
+    // Built on the first hits(): one byte a unit square, covering the mask
+    // rectangle maskX_, maskY_ (whole units, may be negative), maskWidth_ × maskHeight_.
+    mutable bool maskBuilt_ = false;
+    mutable int maskX_ = 0, maskY_ = 0, maskWidth_ = 0, maskHeight_ = 0;
+    mutable std::vector<std::uint8_t> mask_;
+};
+
+}  // namespace rt
