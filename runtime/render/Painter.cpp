@@ -1,0 +1,609 @@
+#include "runtime/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "runtime/assets/SvgDrawing.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/render/Pixels.h"
+
+namespace rt::detail {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 150;               // entries unused this long are dropped
+constexpr std::uint64_t kSweepEvery = 30;                // frames between sweeps
+constexpr std::size_t kDrawingBudget = 256u << 20;       // bytes of cached drawing surfaces
+constexpr long long kMaxCachedPixels = 4ll << 20;        // larger pictures are drawn directly
+
+double clamp01(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
+
+// Whether cairo can draw through the matrix (finite and invertible).
+bool drawable(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+double wholePixel(double v) { return std::floor(v + 0.5); }
+
+// A pure translation lands on whole pixels, so tweened positions stay crisp
+// and blit without resampling.
+Matrix snapped(const Matrix& m) {
+    if (!m.isTranslation()) return m;
+    Matrix s = m;
+    s.tx = wholePixel(m.tx);
+    s.ty = wholePixel(m.ty);
+    return s;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &c);
+}
+
+void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+// The half-width of a glow's box blur, in pixels.
+int blurRadius(double blur) { return std::isfinite(blur) ? std::clamp(static_cast<int>(blur / 2), 0, 127) : 0; }
+int blurPasses(int quality) { return std::clamp(quality, 1, 15); }
+
+// A box blur of n samples `step` bytes apart, reading outside as 0.
+void boxBlurLine(unsigned char* data, std::ptrdiff_t step, int n, int r, std::vector<std::uint16_t>& line) {
+    if (r <= 0 || n <= 0) return;
+    line.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) line[static_cast<std::size_t>(i)] = data[i * step];
+    const int window = 2 * r + 1;
+    int sum = 0;
+    for (int k = 0; k <= r && k < n; ++k) sum += line[static_cast<std::size_t>(k)];
+    for (int i = 0; i < n; ++i) {
+        data[i * step] = static_cast<unsigned char>((sum + window / 2) / window);
+        if (i + r + 1 < n) sum += line[static_cast<std::size_t>(i + r + 1)];
+        if (i - r >= 0) sum -= line[static_cast<std::size_t>(i - r)];
+    }
+}
+
+void collect(const DisplayObject& object, std::vector<const DisplayObject*>& masks) {
+    if (auto mask = object.mask(); mask && mask.get() != &object) masks.push_back(mask.get());
+    if (const Container* c = object.asContainer())
+        for (const auto& child : c->children()) collect(*child, masks);
+}
+
+}  // namespace
+
+// --- Caches ---
+
+std::size_t RenderCaches::DrawingKeyHash::operator()(const DrawingKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.drawing);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<double>{}(k.scaleX));
+    mix(std::hash<double>{}(k.scaleY));
+    mix(static_cast<std::size_t>(k.antialias));
+    return h;
+}
+
+RenderCaches::~RenderCaches() {
+    for (auto& [key, entry] : bitmaps_) cairo_surface_destroy(entry.surface);
+    for (auto& [key, entry] : drawings_) release(entry);
+}
+
+void RenderCaches::release(DrawingEntry& entry) {
+    if (!entry.cached.surface) return;
+    drawingBytes_ -= static_cast<std::size_t>(cairo_image_surface_get_stride(entry.cached.surface)) *
+                     static_cast<std::size_t>(entry.cached.height);
+    cairo_surface_destroy(entry.cached.surface);
+    entry.cached.surface = nullptr;
+}
+
+void RenderCaches::endFrame() {
+    const bool overBudget = drawingBytes_ > kDrawingBudget;
+    if (frame_ % kSweepEvery != 0 && !overBudget) return;
+    auto stale = [this](std::uint64_t lastFrame, bool freed) { return freed || lastFrame + kKeepFrames < frame_; };
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
+        if (!stale(it->second.lastFrame, it->second.owner.expired())) {
+            ++it;
+            continue;
+        }
+        cairo_surface_destroy(it->second.surface);
+        it = bitmaps_.erase(it);
+    }
+    for (auto it = drawings_.begin(); it != drawings_.end();) {
+        DrawingEntry& e = it->second;
+        if (!stale(e.lastFrame, e.owner.expired()) && !(overBudget && e.lastFrame != frame_)) {
+            ++it;
+            continue;
+        }
+        release(e);
+        it = drawings_.erase(it);
+    }
+    std::erase_if(texts_, [&](const auto& item) { return stale(item.second.lastFrame, item.second.owner.expired()); });
+}
+
+cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& data) {
+    BitmapEntry& e = bitmaps_[data.get()];
+    if (e.surface && (e.owner.expired() || cairo_image_surface_get_width(e.surface) != data->width() ||
+                      cairo_image_surface_get_height(e.surface) != data->height() ||
+                      cairo_image_surface_get_format(e.surface) != formatFor(*data))) {
+        cairo_surface_destroy(e.surface);
+        e.surface = nullptr;
+    }
+    if (!e.surface) {
+        cairo_surface_t* s = surfaceFromBitmap(*data);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            bitmaps_.erase(data.get());
+            return nullptr;
+        }
+        e.surface = s;
+        e.owner = data;
+        e.version = data->version();
+    } else if (e.version != data->version()) {
+        uploadPixels(*data, e.surface);
+        e.version = data->version();
+    }
+    e.lastFrame = frame_;
+    return e.surface;
+}
+
+const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
+                                           double scaleX, double scaleY, cairo_antialias_t antialias) {
+    auto [it, inserted] = drawings_.try_emplace(DrawingKey{holder.get(), scaleX, scaleY, static_cast<int>(antialias)});
+    DrawingEntry& e = it->second;
+    if (e.owner.expired()) {  // new, or left by a freed drawing at the same address
+        release(e);
+        e = DrawingEntry{};
+        e.owner = holder;
+    }
+    e.lastFrame = frame_;
+    if (e.cached.surface) return &e.cached;
+    if (e.tooLarge || ++e.requests < 2) return nullptr;
+
+    const Rect b = svg.bounds();
+    const double left = std::floor(b.left() * scaleX) - 1, top = std::floor(b.top() * scaleY) - 1;
+    const double right = std::ceil(b.right() * scaleX) + 1, bottom = std::ceil(b.bottom() * scaleY) + 1;
+    if (!(right - left > 0 && bottom - top > 0) || (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels)) {
+        e.tooLarge = true;
+        return nullptr;
+    }
+    CachedDrawing c;
+    c.originX = static_cast<int>(left);
+    c.originY = static_cast<int>(top);
+    c.width = static_cast<int>(right - left);
+    c.height = static_cast<int>(bottom - top);
+    c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+    if (cairo_surface_status(c.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(c.surface);
+        e.tooLarge = true;
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(c.surface);
+    cairo_set_antialias(cr, antialias);
+    cairo_translate(cr, -left, -top);
+    cairo_scale(cr, scaleX, scaleY);
+    svg.render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(c.surface);
+    e.cached = c;
+    drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(c.surface)) * static_cast<std::size_t>(c.height);
+    return &e.cached;
+}
+
+const TextLayout& RenderCaches::text(const TextField& field) {
+    const TextLayoutInput input{field.paragraphs(), field.format(), field.wordWrap(),
+                                std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};
+    std::weak_ptr<const Object> owner = field.weak_from_this();
+    if (owner.expired()) {  // not held by a shared_ptr: nothing to key a cache entry on
+        scratchText_.layOut(input);
+        return scratchText_;
+    }
+    TextEntry& e = texts_[&field];
+    if (!e.layout || e.owner.expired() || e.version != field.version()) {
+        if (!e.layout) e.layout = std::make_unique<TextLayout>();
+        e.layout->layOut(input);
+        e.owner = std::move(owner);
+        e.version = field.version();
+    }
+    e.lastFrame = frame_;
+    return *e.layout;
+}
+
+// --- Painter ---
+
+Painter::Painter(cairo_surface_t* target, RenderCaches& caches)
+    : cr_(cairo_create(target)),
+      width_(cairo_image_surface_get_width(target)),
+      height_(cairo_image_surface_get_height(target)),
+      caches_(caches) {
+    prepare(cr_);
+}
+
+Painter::~Painter() {
+    for (auto* layers : {&colourLayers_, &alphaLayers_}) {
+        for (Layer& layer : *layers) {
+            cairo_destroy(layer.cr);
+            cairo_surface_destroy(layer.surface);
+        }
+    }
+    cairo_destroy(cr_);
+}
+
+void Painter::prepare(cairo_t* cr) const {
+    cairo_set_antialias(cr, antialias_);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+void Painter::setQuality(StageQuality quality) {
+    const cairo_antialias_t antialias = quality == StageQuality::High     ? CAIRO_ANTIALIAS_BEST
+                                        : quality == StageQuality::Medium ? CAIRO_ANTIALIAS_GOOD
+                                                                          : CAIRO_ANTIALIAS_NONE;
+    smoothAllowed_ = quality != StageQuality::Low;
+    if (antialias == antialias_) return;
+    antialias_ = antialias;
+    prepare(cr_);
+    for (const auto* layers : {&colourLayers_, &alphaLayers_})
+        for (const Layer& layer : *layers) prepare(layer.cr);
+}
+
+void Painter::collectMasks(const DisplayObject& top) {
+    masks_.clear();
+    collect(top, masks_);
+}
+
+bool Painter::isMask(const DisplayObject& object) const {
+    return std::find(masks_.begin(), masks_.end(), &object) != masks_.end();
+}
+
+void Painter::drawChild(const DisplayObject& object, const Matrix& parentDevice) {
+    drawChild(cr_, object, parentDevice, 1.0, false);
+}
+
+void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) { drawObject(cr_, object, device, 1.0, false); }
+
+void Painter::drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,
+                        bool maskMode) {
+    if (!child.visible()) return;
+    if (!masks_.empty() && isMask(child)) return;
+    const double alpha = maskMode ? 1.0 : parentAlpha * clamp01(child.alpha());
+    if (!(alpha > 0)) return;
+    drawObject(cr, child, parentDevice * child.matrix(), alpha, maskMode);
+}
+
+int Painter::drawnParts(const DisplayObject& object) const {
+    int parts = 0;
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        parts = (shape->drawing() ? 1 : 0) + static_cast<int>(shape->graphics().items().size());
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        parts = static_cast<int>(sprite->graphics().items().size());
+    } else if (!object.isContainer()) {
+        parts = 1;  // a bitmap or a text field
+    }
+    if (const Container* c = object.asContainer()) {
+        for (const auto& child : c->children()) {
+            if (parts > 1) break;
+            if (child->visible() && !isMask(*child)) ++parts;
+        }
+    }
+    return parts;
+}
+
+void Painter::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
+    if (!drawable(device)) return;
+    if (!maskMode) {
+        const std::shared_ptr<DisplayObject> mask = object.mask();
+        const DisplayObject* maskObject = mask && mask.get() != &object ? mask.get() : nullptr;
+        if (maskObject || object.hasFilters() || (alpha < 1 && drawnParts(object) > 1)) {
+            drawLayered(cr, object, device, alpha, maskObject);
+            return;
+        }
+    }
+    drawContent(cr, object, device, alpha, maskMode);
+}
+
+Painter::IntRect Painter::deviceClip(cairo_t* cr) const {
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_identity_matrix(cr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_matrix(cr, &saved);
+    IntRect r;
+    r.x0 = std::max(0, static_cast<int>(std::floor(x1)));
+    r.y0 = std::max(0, static_cast<int>(std::floor(y1)));
+    r.x1 = std::min(width_, static_cast<int>(std::ceil(x2)));
+    r.y1 = std::min(height_, static_cast<int>(std::ceil(y2)));
+    return r;
+}
+
+Painter::Layer Painter::pushLayer(bool alphaOnly) {
+    auto& layers = alphaOnly ? alphaLayers_ : colourLayers_;
+    auto& depth = alphaOnly ? alphaDepth_ : colourDepth_;
+    if (depth == layers.size()) {
+        Layer layer;
+        layer.surface = cairo_image_surface_create(alphaOnly ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, width_, height_);
+        layer.cr = cairo_create(layer.surface);
+        prepare(layer.cr);
+        layers.push_back(layer);
+    }
+    return layers[depth++];
+}
+
+void Painter::popLayer(bool alphaOnly) { --(alphaOnly ? alphaDepth_ : colourDepth_); }
+
+namespace {
+// Sets the region of a layer to transparent.
+void clearRegion(cairo_surface_t* surface, int x0, int y0, int x1, int y1) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int bytes = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
+    for (int y = y0; y < y1; ++y)
+        std::memset(data + static_cast<std::ptrdiff_t>(y) * stride + x0 * bytes, 0, static_cast<std::size_t>((x1 - x0) * bytes));
+    cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
+}
+}  // namespace
+
+void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha,
+                          const DisplayObject* mask) {
+    const Rect local = object.localBounds();
+    if (local.isEmpty()) return;
+    const Rect box = device.transformBox(local);
+    double spreadX = 1, spreadY = 1;  // anti-aliasing may reach a pixel beyond the box
+    for (const GlowFilter& f : object.filterList()) {
+        spreadX += blurRadius(f.blurX) * blurPasses(f.quality);
+        spreadY += blurRadius(f.blurY) * blurPasses(f.quality);
+    }
+    const IntRect clip = deviceClip(cr);
+    IntRect region;
+    region.x0 = std::max(clip.x0, static_cast<int>(std::max(-1e9, std::floor(box.left() - spreadX))));
+    region.y0 = std::max(clip.y0, static_cast<int>(std::max(-1e9, std::floor(box.top() - spreadY))));
+    region.x1 = std::min(clip.x1, static_cast<int>(std::min(1e9, std::ceil(box.right() + spreadX))));
+    region.y1 = std::min(clip.y1, static_cast<int>(std::min(1e9, std::ceil(box.bottom() + spreadY))));
+    if (region.isEmpty()) return;
+    const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+
+    const Layer layer = pushLayer(false);
+    clearRegion(layer.surface, region.x0, region.y0, region.x1, region.y1);
+    cairo_save(layer.cr);
+    cairo_rectangle(layer.cr, region.x0, region.y0, w, h);
+    cairo_clip(layer.cr);
+    drawContent(layer.cr, object, device, 1.0, false);
+    cairo_restore(layer.cr);
+    for (const GlowFilter& f : object.filterList()) applyGlow(layer, region, f);
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, region.x0, region.y0, w, h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, layer.surface, 0, 0);
+    if (mask) {
+        // The mask's own place on the stage, seen from this object's place here.
+        const Matrix maskDevice = device * object.concatenatedMatrix().inverted() * mask->concatenatedMatrix();
+        const Layer shape = pushLayer(true);
+        clearRegion(shape.surface, region.x0, region.y0, region.x1, region.y1);
+        if (drawable(maskDevice)) {
+            cairo_save(shape.cr);
+            cairo_rectangle(shape.cr, region.x0, region.y0, w, h);
+            cairo_clip(shape.cr);
+            drawContent(shape.cr, *mask, maskDevice, 1.0, true);
+            cairo_restore(shape.cr);
+        }
+        if (alpha < 1) {
+            cairo_surface_flush(shape.surface);
+            unsigned char* data = cairo_image_surface_get_data(shape.surface);
+            const int stride = cairo_image_surface_get_stride(shape.surface);
+            for (int y = region.y0; y < region.y1; ++y) {
+                unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+                for (int x = region.x0; x < region.x1; ++x)
+                    row[x] = static_cast<unsigned char>(std::lround(row[x] * alpha));
+            }
+            cairo_surface_mark_dirty_rectangle(shape.surface, region.x0, region.y0, w, h);
+        }
+        cairo_mask_surface(cr, shape.surface, 0, 0);
+        popLayer(true);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+    popLayer(false);
+}
+
+void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow) {
+    const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+    const Layer spread = pushLayer(true);
+    cairo_surface_flush(layer.surface);
+    cairo_surface_flush(spread.surface);
+    const unsigned char* colour = cairo_image_surface_get_data(layer.surface);
+    const int colourStride = cairo_image_surface_get_stride(layer.surface);
+    unsigned char* data = cairo_image_surface_get_data(spread.surface);
+    const int stride = cairo_image_surface_get_stride(spread.surface);
+
+    // The content's coverage, blurred.
+    for (int y = region.y0; y < region.y1; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(colour + static_cast<std::ptrdiff_t>(y) * colourStride);
+        unsigned char* out = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = region.x0; x < region.x1; ++x) out[x] = static_cast<unsigned char>(in[x] >> 24);
+    }
+    const int passes = blurPasses(glow.quality);
+    const int rx = blurRadius(glow.blurX), ry = blurRadius(glow.blurY);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = region.y0; y < region.y1; ++y)
+            boxBlurLine(data + static_cast<std::ptrdiff_t>(y) * stride + region.x0, 1, w, rx, blurLine_);
+        for (int x = region.x0; x < region.x1; ++x)
+            boxBlurLine(data + static_cast<std::ptrdiff_t>(region.y0) * stride + x, stride, h, ry, blurLine_);
+    }
+    // Strength thickens the glow; its alpha fades it.
+    const double strength = std::isfinite(glow.strength) ? std::max(0.0, glow.strength) : 0.0;
+    const double fade = clamp01(glow.alpha);
+    for (int y = region.y0; y < region.y1; ++y) {
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = region.x0; x < region.x1; ++x)
+            row[x] = static_cast<unsigned char>(std::lround(std::min(255.0, row[x] * strength) * fade));
+    }
+    cairo_surface_mark_dirty_rectangle(spread.surface, region.x0, region.y0, w, h);
+
+    // The glow goes beneath the content.
+    cairo_save(layer.cr);
+    cairo_identity_matrix(layer.cr);
+    cairo_rectangle(layer.cr, region.x0, region.y0, w, h);
+    cairo_clip(layer.cr);
+    cairo_set_operator(layer.cr, CAIRO_OPERATOR_DEST_OVER);
+    setColour(layer.cr, glow.colour, 1.0);
+    cairo_mask_surface(layer.cr, spread.surface, 0, 0);
+    cairo_restore(layer.cr);
+    popLayer(true);
+}
+
+void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
+    const auto& clip = object.clipRect();
+    if (clip) {
+        if (clip->isEmpty()) return;
+        cairo_save(cr);
+        setMatrix(cr, snapped(device));
+        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(cr);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        if (!(x2 > x1) || !(y2 > y1)) {
+            cairo_restore(cr);
+            return;
+        }
+    }
+    drawOwn(cr, object, device, alpha, maskMode);
+    if (const Container* c = object.asContainer())
+        for (const auto& child : c->children()) drawChild(cr, *child, device, alpha, maskMode);
+    if (clip) cairo_restore(cr);
+}
+
+void Painter::drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        if (const auto& drawing = shape->drawing())
+            if (const auto* svg = dynamic_cast<const SvgDrawing*>(drawing.get())) drawSvg(cr, drawing, *svg, device, alpha);
+        drawGraphics(cr, shape->graphics(), device, alpha, maskMode);
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        drawGraphics(cr, sprite->graphics(), device, alpha, maskMode);
+    } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        drawBitmap(cr, *bitmap, device, alpha);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        drawTextField(cr, *field, device, alpha);
+    }
+}
+
+void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& device, double alpha, bool maskMode) {
+    if (graphics.isEmpty()) return;
+    const auto& items = graphics.items();
+    if (items.empty()) return;
+    setMatrix(cr, snapped(device));
+    for (const gfx::Item& item : items) {
+        if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
+            // A mask counts every fill at full opacity, hit-only ones included.
+            const double a = maskMode ? 1.0 : alpha * clamp01(fill->alpha);
+            if (!(a > 0)) continue;
+            cairo_new_path(cr);
+            for (const auto& outline : fill->outlines) {
+                if (outline.empty()) continue;
+                cairo_move_to(cr, outline[0].x, outline[0].y);
+                for (std::size_t i = 1; i < outline.size(); ++i) cairo_line_to(cr, outline[i].x, outline[i].y);
+                cairo_close_path(cr);
+            }
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            setColour(cr, fill->colour, a);
+            cairo_fill(cr);
+        } else if (const auto* stroke = std::get_if<gfx::Stroke>(&item)) {
+            const double a = maskMode ? 1.0 : alpha * clamp01(stroke->alpha);
+            if (!(a > 0) || stroke->points.empty()) continue;
+            cairo_new_path(cr);
+            cairo_move_to(cr, stroke->points[0].x, stroke->points[0].y);
+            for (std::size_t i = 1; i < stroke->points.size(); ++i)
+                cairo_line_to(cr, stroke->points[i].x, stroke->points[i].y);
+            if (stroke->closed) cairo_close_path(cr);
+            cairo_set_line_width(cr, stroke->width);
+            setColour(cr, stroke->colour, a);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device, double alpha) {
+    const auto& data = bitmap.bitmapData();
+    if (!data || data->isEmpty()) return;
+    cairo_surface_t* surface = caches_.bitmapSurface(data);
+    if (!surface) return;
+    const Matrix m = snapped(device);
+    setMatrix(cr, m);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    const bool smooth = !m.isTranslation() && smoothAllowed_ && (bitmap.smoothing() || forceSmoothing_);
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    // Edge pixels blend with their own colour, not with transparency.
+    if (smooth) cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, data->width(), data->height());
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
+                      const Matrix& device, double alpha) {
+    const Rect bounds = svg.bounds();
+    if (bounds.isEmpty()) return;
+    const bool axisAligned = device.b == 0 && device.c == 0;
+    if (axisAligned) {
+        const double fx = device.a < 0 ? -1 : 1, fy = device.d < 0 ? -1 : 1;
+        if (const CachedDrawing* cached =
+                caches_.drawing(holder, svg, std::abs(device.a), std::abs(device.d), antialias_)) {
+            // Whole pixels: the picture was made at this scale, so it blits as it is.
+            cairo_matrix_t m;
+            cairo_matrix_init(&m, fx, 0, 0, fy, wholePixel(device.tx) + fx * cached->originX,
+                              wholePixel(device.ty) + fy * cached->originY);
+            cairo_set_matrix(cr, &m);
+            cairo_set_source_surface(cr, cached->surface, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_rectangle(cr, 0, 0, cached->width, cached->height);
+            if (alpha >= 1) {
+                cairo_fill(cr);
+            } else {
+                cairo_save(cr);
+                cairo_clip(cr);
+                cairo_paint_with_alpha(cr, alpha);
+                cairo_restore(cr);
+            }
+            return;
+        }
+    }
+    Matrix m = device;
+    if (axisAligned) {  // where the cached picture will stand once made
+        m.tx = wholePixel(m.tx);
+        m.ty = wholePixel(m.ty);
+    }
+    const Rect box = m.transformBox(bounds);
+    const IntRect clip = deviceClip(cr);
+    if (box.right() < clip.x0 || box.left() > clip.x1 || box.bottom() < clip.y0 || box.top() > clip.y1) return;
+    if (alpha < 1) cairo_push_group(cr);
+    setMatrix(cr, m);
+    svg.render(cr);
+    if (alpha < 1) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+void Painter::drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha) {
+    if (field.text().empty()) return;
+    const TextLayout& layout = caches_.text(field);
+    setMatrix(cr, snapped(device));
+    drawText(cr, field, layout, alpha);
+}
+
+}  // namespace rt::detail

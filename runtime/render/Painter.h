@@ -1,0 +1,177 @@
+#pragma once
+// The drawing pass behind Renderer and drawInto. Internal to the renderer.
+//
+// Children draw in index order above their parent's own content. Alpha is
+// multiplied down the tree; an object only gets an offscreen layer when it
+// needs one: alpha below 1 over more than one drawn part, filters, or a mask.
+// Pure translations are drawn at whole pixels. Drawings are drawn from cached
+// surfaces made at the scale they are shown, bitmaps from cached surfaces of
+// their pixels, text from cached Pango layouts.
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/Text.h"
+
+namespace rt {
+class SvgDrawing;
+}
+
+namespace rt::detail {
+
+// A drawing rendered at one scale: `surface` shows the drawing's (0, 0) at
+// pixel (−originX, −originY).
+struct CachedDrawing {
+    cairo_surface_t* surface = nullptr;
+    int originX = 0;
+    int originY = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What the renderer keeps from frame to frame. Entries are keyed by address and
+// hold a weak reference, so a freed object's entry is never taken for a new
+// object at the same address; entries unused for a while are dropped.
+class RenderCaches {
+public:
+    RenderCaches() = default;
+    ~RenderCaches();
+    RenderCaches(const RenderCaches&) = delete;
+    RenderCaches& operator=(const RenderCaches&) = delete;
+
+    void beginFrame() { ++frame_; }
+    // Drops entries of freed objects and those unused for a while.
+    void endFrame();
+
+    // A surface of the bitmap's current pixels, or null when cairo cannot make one that large.
+    [[nodiscard]] cairo_surface_t* bitmapSurface(const std::shared_ptr<BitmapData>& data);
+    // The drawing rendered at (scaleX, scaleY), or null when it is better drawn
+    // directly: the first time a scale is seen (it may be animating), or when
+    // the surface would be very large.
+    [[nodiscard]] const CachedDrawing* drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
+                                               double scaleX, double scaleY, cairo_antialias_t antialias);
+    // The field laid out for its current version.
+    [[nodiscard]] const TextLayout& text(const TextField& field);
+
+private:
+    struct BitmapEntry {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t version = 0;
+        cairo_surface_t* surface = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    struct DrawingKey {
+        const Drawing* drawing;
+        double scaleX;
+        double scaleY;
+        int antialias;
+        friend bool operator==(const DrawingKey&, const DrawingKey&) = default;
+    };
+    struct DrawingKeyHash {
+        std::size_t operator()(const DrawingKey& k) const;
+    };
+    struct DrawingEntry {
+        std::weak_ptr<const Drawing> owner;
+        CachedDrawing cached;
+        int requests = 0;
+        bool tooLarge = false;
+        std::uint64_t lastFrame = 0;
+    };
+    struct TextEntry {
+        std::weak_ptr<const Object> owner;
+        std::uint64_t version = 0;
+        std::unique_ptr<TextLayout> layout;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void release(DrawingEntry& entry);
+
+    std::uint64_t frame_ = 0;
+    std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
+    std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
+    std::unordered_map<const TextField*, TextEntry> texts_;
+    TextLayout scratchText_;  // for fields not held by a shared_ptr
+    std::size_t drawingBytes_ = 0;
+};
+
+class Painter {
+public:
+    // Draws onto `target` (an image surface, which must outlive the painter).
+    Painter(cairo_surface_t* target, RenderCaches& caches);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // HIGH: best anti-aliasing and smoothing; MEDIUM: good; LOW: none.
+    void setQuality(StageQuality quality);
+    // Smooths every scaled or rotated bitmap, whatever its own switch says.
+    void setForceSmoothing(bool on) { forceSmoothing_ = on; }
+    [[nodiscard]] cairo_t* context() const { return cr_; }
+
+    // Finds the objects the tree under `top` uses as masks: they are not drawn.
+    void collectMasks(const DisplayObject& top);
+    // Draws the object as it stands under a parent mapped by `parentDevice`:
+    // its visibility, transform and alpha apply.
+    void drawChild(const DisplayObject& object, const Matrix& parentDevice);
+    // Draws the object's content in its own coordinates mapped by `device`; its
+    // own visibility and alpha are left aside (its clip rectangle, mask and
+    // filters apply).
+    void drawAsRoot(const DisplayObject& object, const Matrix& device);
+
+private:
+    struct IntRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        [[nodiscard]] bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    struct Layer {
+        cairo_surface_t* surface = nullptr;
+        cairo_t* cr = nullptr;
+    };
+
+    void drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,
+                   bool maskMode);
+    void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode);
+    void drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha,
+                     const DisplayObject* mask);
+    void drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode);
+    void drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode);
+    void drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& device, double alpha, bool maskMode);
+    void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device, double alpha);
+    void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
+                 const Matrix& device, double alpha);
+    void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
+    void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
+
+    [[nodiscard]] bool isMask(const DisplayObject& object) const;
+    [[nodiscard]] int drawnParts(const DisplayObject& object) const;
+    [[nodiscard]] IntRect deviceClip(cairo_t* cr) const;
+    // A layer from the pool (its pixels as last left); in use until the matching popLayer.
+    [[nodiscard]] Layer pushLayer(bool alphaOnly);
+    void popLayer(bool alphaOnly);
+    void prepare(cairo_t* cr) const;
+
+    cairo_t* cr_;
+    int width_;
+    int height_;
+    RenderCaches& caches_;
+    cairo_antialias_t antialias_ = CAIRO_ANTIALIAS_BEST;
+    bool smoothAllowed_ = true;
+    bool forceSmoothing_ = false;
+
+    std::vector<const DisplayObject*> masks_;
+    std::vector<Layer> colourLayers_;  // ARGB32, the target's size, reused frame after frame
+    std::vector<Layer> alphaLayers_;   // A8, likewise
+    std::size_t colourDepth_ = 0;
+    std::size_t alphaDepth_ = 0;
+    std::vector<std::uint16_t> blurLine_;
+};
+
+}  // namespace rt::detail

@@ -1,0 +1,125 @@
+#include "runtime/render/Renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/core/Error.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Painter.h"
+#include "runtime/render/Pixels.h"
+
+namespace rt {
+
+namespace {
+
+StageQuality qualityOf(const DisplayObject& object) {
+    const Stage* stage = dynamic_cast<const Stage*>(&object);
+    if (!stage) stage = object.stage();
+    return stage ? stage->qualityLevel() : StageQuality::High;
+}
+
+const DisplayObject& topOf(const DisplayObject& object) {
+    const DisplayObject* top = &object;
+    while (top->parent()) top = top->parent();
+    return *top;
+}
+
+struct SurfaceHolder {
+    cairo_surface_t* surface;
+    ~SurfaceHolder() { cairo_surface_destroy(surface); }
+};
+
+}  // namespace
+
+Renderer::Renderer(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      caches_(std::make_unique<detail::RenderCaches>()),
+      painter_(std::make_unique<detail::Painter>(surface_, *caches_)) {
+    installTextMeasurer();
+}
+
+Renderer::~Renderer() {
+    painter_.reset();
+    caches_.reset();
+    cairo_surface_destroy(surface_);
+}
+
+void Renderer::render(const DisplayObject& root, std::uint32_t background) {
+    caches_->beginFrame();
+    painter_->collectMasks(topOf(root));
+    painter_->setQuality(qualityOf(root));
+
+    cairo_t* cr = painter_->context();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                          (background & 0xFF) / 255.0, (background >> 24) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+
+    const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
+    painter_->drawChild(root, parent);
+    cairo_surface_flush(surface_);
+    caches_->endFrame();
+    frameStale_ = true;
+}
+
+const BitmapData& Renderer::frame() const {
+    if (!frame_) frame_ = make<BitmapData>(width_, height_, true, 0);
+    if (frameStale_) {
+        detail::downloadPixels(surface_, *frame_);
+        frameStale_ = false;
+    }
+    return *frame_;
+}
+
+void Renderer::writePng(const std::string& path) const {
+    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw Error("cannot write the frame to \"" + path + "\": " + cairo_status_to_string(status));
+}
+
+void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, std::optional<Rect> clip,
+              bool smoothing) {
+    if (target.isEmpty() || (clip && clip->isEmpty())) return;
+    const SurfaceHolder holder{detail::surfaceFromBitmap(target)};
+    cairo_surface_t* surface = holder.surface;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto* data = cairo_image_surface_get_data(surface);
+    const std::vector<unsigned char> before(data, data + static_cast<std::ptrdiff_t>(stride) * target.height());
+    {
+        detail::RenderCaches caches;
+        detail::Painter painter(surface, caches);
+        caches.beginFrame();
+        painter.collectMasks(topOf(source));
+        painter.setQuality(qualityOf(source));
+        painter.setForceSmoothing(smoothing);
+        if (clip) {
+            cairo_rectangle(painter.context(), clip->x, clip->y, clip->width, clip->height);
+            cairo_clip(painter.context());
+        }
+        painter.drawAsRoot(source, matrix);
+    }
+    cairo_surface_flush(surface);
+    // Only pixels the drawing changed are written back, so the rest keep their
+    // straight-alpha values exactly.
+    const bool opaque = !target.transparent();
+    for (int y = 0; y < target.height(); ++y) {
+        const auto offset = static_cast<std::ptrdiff_t>(y) * stride;
+        const auto* now = reinterpret_cast<const std::uint32_t*>(data + offset);
+        const auto* was = reinterpret_cast<const std::uint32_t*>(before.data() + offset);
+        if (std::equal(now, now + target.width(), was)) continue;
+        std::uint32_t* out = target.mutableRow(y);
+        for (int x = 0; x < target.width(); ++x) {
+            if (now[x] == was[x]) continue;
+            out[x] = opaque ? (now[x] | 0xFF000000u) : detail::unpremultiply(now[x]);
+        }
+    }
+}
+
+}  // namespace rt

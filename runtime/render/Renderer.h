@@ -1,0 +1,75 @@
+#pragma once
+// Draws a display tree with cairo into an image: the frame the hosts show and
+// save, and drawing any display object into a BitmapData.
+//
+// Drawing follows the tree: children in index order above their parent's own
+// content; transforms, alpha multiplied down the tree, visibility, clip
+// rectangles, masks and glow filters; the stage quality picks the
+// anti-aliasing and bitmap smoothing. A transform that is only a translation
+// draws at whole pixels (a tweened x of 123.4 draws at 123). Drawings are
+// rendered once into cached surfaces at the scale they are shown, and text
+// fields keep their Pango layout until their text or look changes, so a
+// steady frame redraws from caches.
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/Encode.h"
+
+namespace rt {
+
+namespace detail {
+class Painter;
+class RenderCaches;
+}  // namespace detail
+
+class Renderer {
+public:
+    // Also installs the Pango text measurer, so fields measure as they are drawn.
+    explicit Renderer(int width = 660, int height = 480);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the tree under `root` as it stands in stage coordinates (its own
+    // transform, alpha and visibility apply) over the background (ARGB). The
+    // quality is the stage's when root is or is on a stage, else HIGH.
+    void render(const DisplayObject& root, std::uint32_t background = 0xFFFFFFFF);
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    // The last frame as straight-alpha ARGB pixels (converted on first read after a render).
+    [[nodiscard]] const BitmapData& frame() const;
+    // The last frame as drawn: a premultiplied ARGB32 image surface, owned by the renderer.
+    [[nodiscard]] cairo_surface_t* surface() const { return surface_; }
+    // Throws rt::Error naming the path when the file cannot be written.
+    void writePng(const std::string& path) const;
+
+private:
+    int width_;
+    int height_;
+    cairo_surface_t* surface_;
+    std::unique_ptr<detail::RenderCaches> caches_;
+    std::unique_ptr<detail::Painter> painter_;
+    mutable std::shared_ptr<BitmapData> frame_;
+    mutable bool frameStale_ = true;
+};
+
+// Draws `source` in its own coordinates (its own position, scale, rotation,
+// alpha and visibility left aside; its clip rectangle, mask and filters and
+// everything of its descendants applied), then through `matrix`, into
+// `target`, limited to `clip` (target coordinates). `smoothing` smooths
+// bitmaps the matrix scales or rotates. Pixels outside what is drawn keep
+// their values exactly.
+void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix = {},
+              std::optional<Rect> clip = std::nullopt, bool smoothing = false);
+
+// Makes the display tree measure text with Pango, as the renderer draws it.
+void installTextMeasurer();
+
+}  // namespace rt
