@@ -1,36 +1,133 @@
-// marvesta: starts the runtime and runs the ticks asked for.
+// marvesta: reads the command line, picks a host, puts the document on its
+// stage and runs it.
+//
+//   marvesta                                          the window (not built yet)
+//   marvesta --headless [--ticks N] [--screenshot FILE] [--data-dir DIR]
+//   marvesta --headless --control [--data-dir DIR]    driven line by line on standard input
+//
+// Exit status: 0 after a normal end, 1 when the document fails to start (its
+// message printed) or a frame cannot be written, 2 for a command line it does
+// not understand, 128 + the signal for SIGINT and SIGTERM (after flushing the
+// store).
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
+#include "runtime/host/ControlMode.h"
+#include "runtime/host/HeadlessHost.h"
+
+namespace demo {
+// The stand-in document of DemoDocument.cpp, until the game's own exists.
+void buildDemoDocument(rt::Stage& stage);
+}  // namespace demo
 
 namespace {
-int usage(const char* message) {
-    std::fprintf(stderr, "marvesta: %s\nusage: marvesta [--headless] [--ticks N] [--data-dir DIR]\n", message);
-    return 2;
+
+constexpr const char* kUsage =
+    "usage: marvesta [--data-dir DIR]\n"
+    "       marvesta --headless [--ticks N] [--screenshot FILE] [--data-dir DIR]\n"
+    "       marvesta --headless --control [--data-dir DIR]\n";
+
+struct Options {
+    bool headless = false;
+    bool control = false;
+    std::optional<std::int64_t> ticks;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+Options parse(int argc, char** argv) {
+    Options options;
+    auto valueOf = [&](int& i, std::string_view option) -> std::string {
+        if (i + 1 >= argc) throw UsageError{std::string(option) + " needs a value"};
+        return argv[++i];
+    };
+    auto once = [](bool given, std::string_view option) {
+        if (given) throw UsageError{std::string(option) + " is given twice"};
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            once(options.headless, arg);
+            options.headless = true;
+        } else if (arg == "--control") {
+            once(options.control, arg);
+            options.control = true;
+        } else if (arg == "--ticks") {
+            once(options.ticks.has_value(), arg);
+            const std::string value = valueOf(i, arg);
+            std::int64_t n = -1;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n < 0)
+                throw UsageError{"--ticks needs a whole number of ticks, not \"" + value + "\""};
+            options.ticks = n;
+        } else if (arg == "--screenshot") {
+            once(options.screenshot.has_value(), arg);
+            const std::string value = valueOf(i, arg);
+            if (value.empty()) throw UsageError{"--screenshot needs a file name"};
+            options.screenshot = value;
+        } else if (arg == "--data-dir") {
+            once(options.dataDir.has_value(), arg);
+            const std::string value = valueOf(i, arg);
+            if (value.empty()) throw UsageError{"--data-dir needs a folder"};
+            options.dataDir = value;
+        } else {
+            throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
+        }
+    }
+    if (!options.headless && (options.control || options.ticks || options.screenshot))
+        throw UsageError{"--control, --ticks and --screenshot need --headless"};
+    if (options.control && (options.ticks || options.screenshot))
+        throw UsageError{
+            "--control takes its ticks and frames from standard input: leave out --ticks and --screenshot"};
+    return options;
 }
+
+int runHeadless(const Options& options) {
+    rt::HeadlessHost::installExitSignals();
+    rt::HeadlessHost host({.dataDir = options.dataDir});
+    host.start([](rt::Stage& stage) { demo::buildDemoDocument(stage); });
+
+    if (options.control) {
+        rt::ControlMode control(host);
+        return control.run(std::cin, std::cout);
+    }
+    host.tick(options.ticks.value_or(0));
+    host.finish();
+    if (const int signal = rt::HeadlessHost::exitSignal()) return 128 + signal;
+    if (options.screenshot) host.writeFrame(*options.screenshot);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long ticks = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--headless") continue;
-        if (arg == "--ticks" || arg == "--data-dir") {
-            if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
-            const std::string value = argv[++i];
-            if (arg == "--ticks") {
-                char* end = nullptr;
-                ticks = std::strtol(value.c_str(), &end, 10);
-                if (!end || *end || ticks < 0) return usage(("--ticks needs a whole number, not " + value).c_str());
-            }
-            continue;
-        }
-        return usage(("unknown argument " + arg).c_str());
+    Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "marvesta: %s\n%s", e.message.c_str(), kUsage);
+        return 2;
     }
-    for (long t = 0; t < ticks; ++t) rt::Clock::instance().tick();
-    rt::log("marvesta: ran " + std::to_string(ticks) + " ticks");
-    return 0;
+    if (!options.headless) {
+        std::fprintf(stderr, "marvesta: the window is not built yet; run it with --headless\n%s", kUsage);
+        return 1;
+    }
+    try {
+        return runHeadless(options);
+    } catch (const std::exception& e) {
+        // A start-up error, or a frame that could not be written: its message as it is.
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,96 @@
+#include "game/manager/UIManager.h"
+
+#include <map>
+
+#include "game/devutils/GC.h"
+#include "game/events/EventUI.h"
+#include "game/ui/PlaceholderScreen.h"
+#include "runtime/core/Error.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace mirel {
+
+namespace {
+
+// Every screen but the game-over screen ignores the flag.
+UIManager::ScreenBuilder placeholder(const std::string& screenName) {
+    return [screenName](const std::shared_ptr<rt::Container>& root, bool) -> std::shared_ptr<AbstractScreen> {
+        return rt::make<PlaceholderScreen>(root, screenName);
+    };
+}
+
+// The screen each switch builds. Until a screen's own class exists, a placeholder
+// showing its name stands in.
+std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
+    return {
+        {EventUI::MAINMENU, placeholder("UIMain")},
+        {EventUI::SELECT_CHARACTER, placeholder("UISelectCharacter")},
+        {EventUI::LEVEL_MAP, placeholder("UILevelMap")},
+        {EventUI::COOKING, placeholder("UICooking")},
+        {EventUI::COOKING_COMPLETE, placeholder("UICookingComplete")},
+        {EventUI::GAME, placeholder("UIGame")},
+        {EventUI::COOK_BOOK, placeholder("UICookBook")},
+        {EventUI::GAME_OVER,
+         [](const std::shared_ptr<rt::Container>& root, bool isBeCatch) -> std::shared_ptr<AbstractScreen> {
+             return rt::make<PlaceholderScreen>(root, "UIGameOver", isBeCatch);
+         }},
+        {EventUI::GAME_COMPLETE, placeholder("UIGameComplete")},
+    };
+}
+
+std::map<std::string, UIManager::ScreenBuilder>& screenBuilders() {
+    static std::map<std::string, UIManager::ScreenBuilder> builders = gameScreens();
+    return builders;
+}
+
+}  // namespace
+
+void UIManager::setScreenBuilder(const std::string& type, ScreenBuilder builder) {
+    screenBuilders()[type] = std::move(builder);
+}
+
+void UIManager::resetScreenBuilders() { screenBuilders() = gameScreens(); }
+
+UIManager::UIManager(std::shared_ptr<rt::Container> r) : _root(std::move(r)) {
+    if (!_root) throw rt::ArgumentError("the screen manager needs the game container");
+}
+
+void UIManager::init() {
+    rt::Object::init();
+    _screen = screenBuilders().at(EventUI::MAINMENU)(_root, false);
+    for (const auto& type : EventUI::allTypes()) _root->addEventListener(type, this, &UIManager::onUIHandler);
+    _root->addEventListener(rt::events::ENTER_FRAME, this, &UIManager::onFrameHandler);
+}
+
+void UIManager::destroy() {
+    if (isDestroyed()) return;
+    for (const auto& type : EventUI::allTypes()) _root->removeEventListener(type, this, &UIManager::onUIHandler);
+    _root->removeEventListener(rt::events::ENTER_FRAME, this, &UIManager::onFrameHandler);
+    removeScreen();
+    rt::Object::destroy();
+}
+
+void UIManager::onUIHandler(rt::Event& event) {
+    const auto* ui = dynamic_cast<const EventUI*>(&event);
+    changeScreen(event.type(), ui && ui->isBeCatch());
+}
+
+void UIManager::onFrameHandler(rt::Event&) {
+    // Held here: the screen may ask for a change inside its own tick, and the
+    // change drops the manager's reference before the tick returns.
+    if (auto screen = _screen) screen->updateGame();
+}
+
+void UIManager::removeScreen() {
+    if (auto old = std::move(_screen)) old->destroy();
+    GC::clear();
+}
+
+void UIManager::changeScreen(const std::string& type, bool isBeCatch) {
+    removeScreen();
+    if (type == EventUI::GAME_OVER) rt::log(std::string("is be catch ") + (isBeCatch ? "true" : "false"));
+    _screen = screenBuilders().at(type)(_root, isBeCatch);
+}
+
+}  // namespace mirel

@@ -1,0 +1,7 @@
+#include "game/registry/SoundsClasses.h"
+
+namespace mirel {
+
+void registerSoundsClasses() {}
+
+}  // namespace mirel

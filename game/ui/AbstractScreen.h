@@ -1,0 +1,63 @@
+#pragma once
+// The base of every screen. A screen is built with the game container "GameMc"
+// (kept as _root), puts its art on it, wraps the art's named clips as buttons,
+// and asks for the next screen by dispatching an EventUI on _root. The screen
+// manager destroys the screen inside that dispatch, so asking for a change is
+// the last thing a screen does with its own state.
+//
+// Building: a screen's constructor only stores its arguments; its art,
+// buttons and listeners are made in init(), which calls AbstractScreen::init()
+// first. AbstractScreen itself refuses to be built ("can't be constructed").
+//
+// Every screen supplies destroy(): it removes what the screen made (removeBtn()
+// among it) and ends with screenDestroyed(). The base's destroy() fails with
+// "Abstract Method!".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/IDestroyable.h"
+#include "game/IUpdate.h"
+#include "game/ui/components/ButtonData.h"
+#include "game/ui/components/ButtonManager.h"
+#include "runtime/core/Object.h"
+#include "runtime/display/Container.h"
+
+namespace mirel {
+
+class AbstractScreen : public rt::Object, public IDestroyable, public IUpdate {
+public:
+    explicit AbstractScreen(std::shared_ptr<rt::Container> r);
+    // Refuses a bare AbstractScreen with the ArgumentError "can't be constructed".
+    void init() override;
+
+    void pauseGame() override {}
+    void continueGame() override {}
+    // One tick; the cooking screen, the naughty game, the level map and the cook
+    // book pass it to their per-tick objects.
+    void updateGame() override {}
+    // Fails with "Abstract Method!": every screen supplies its own.
+    void destroy() override;
+
+protected:
+    // Makes both button lists, empty. A screen's initBtn() calls the base, pushes
+    // its names, then calls getAllNormalBtn().
+    virtual void initBtn();
+    // Turns every name of _normalBtnNameArr into a button on parent's child of that
+    // name, appended to _normalBtnArr; all share buttonData ("sound_menuPress",
+    // "sound_menuTouch" when none).
+    void getAllNormalBtn(const std::shared_ptr<rt::Container>& parent, std::shared_ptr<ButtonData> buttonData = nullptr);
+    // Takes down every button of _normalBtnArr, then drops both lists. Screens
+    // with further controls call the base and destroy those too.
+    virtual void removeBtn();
+    // The last step of a screen's destroy(): the screen counts as destroyed, so
+    // its delays and tweens end and its listeners are never called again.
+    void screenDestroyed() { rt::Object::destroy(); }
+
+    std::vector<std::string> _normalBtnNameArr;  // instance names that become buttons, in order
+    std::shared_ptr<rt::Container> _root;        // "GameMc"
+    ButtonList _normalBtnArr;                    // one entry per name, in order; empty entries for missing clips
+    std::shared_ptr<rt::Container> _mc;          // the art, for the screens that keep it here
+};
+
+}  // namespace mirel

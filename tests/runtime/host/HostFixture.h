@@ -1,0 +1,73 @@
+#pragma once
+// A headless host on a fresh run: the clock, log, mixer, tweens, drag, system
+// services and exit signal reset, the store in a temporary folder of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "runtime/audio/Mixer.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/system/System.h"
+#include "runtime/tween/Tweens.h"
+
+namespace hosttest {
+
+inline std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "marvesta-host-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+// A sprite filling a rectangle of its own space, by code.
+inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, double y, double w, double h) {
+    auto sprite = rt::make<rt::Sprite>();
+    sprite->setName(name);
+    sprite->setPosition(x, y);
+    sprite->graphics().beginFill(0x336699);
+    sprite->graphics().drawRect(0, 0, w, h);
+    sprite->graphics().endFill();
+    return sprite;
+}
+
+inline void resetRun() {
+    rt::Clock::instance().reset();
+    rt::clearLog();
+    rt::resetSystemServices();
+    rt::Mixer::instance().reset();
+    rt::cancelAllTweens();
+    rt::Sprite::endDrag();
+    rt::DisplayObject::setPointerPosition({0, 0});
+    rt::HeadlessHost::clearExitSignal();
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRun();
+        dataDir_ = freshFolder();
+        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = dataDir_});
+    }
+    void TearDown() override {
+        host_.reset();
+        resetRun();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    [[nodiscard]] rt::HeadlessHost& host() { return *host_; }
+    [[nodiscard]] rt::Stage& stage() { return *host_->stage(); }
+    // Puts the fixture on the stage through the host's start.
+    void start(const std::function<void(rt::Stage&)>& build) { host_->start(build); }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<rt::HeadlessHost> host_;
+};
+
+}  // namespace hosttest
