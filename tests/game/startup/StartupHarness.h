@@ -1,0 +1,168 @@
+#pragma once
+// The frame the start-up tests play in: a headless host, the start-up's classes
+// registered, the start-up art loaded, and a small main class standing in for
+// the game's own ("Main"). Everything global the start touches is put back
+// around each test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/HideConsole.h"
+#include "game/Root.h"
+#include "game/Template/AbstractMainClass.h"
+#include "game/Template/TextLoader.h"
+#include "game/devutils/Attach.h"
+#include "game/localization/GameInfo.h"
+#include "game/registry/StartupClasses.h"
+#include "game/ui/UILoading.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/core/ClassRegistry.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/system/System.h"
+
+namespace startup_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path sourceDir() {
+    const char* dir = std::getenv("MARVESTA_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::path(MARVESTA_ASSET_DIR).parent_path();
+}
+
+// The start-up art, loaded once per test program.
+inline std::shared_ptr<const rt::AssetLibrary> startupArt() {
+    static const auto library = rt::AssetLibrary::load(sourceDir() / "assets" / "startup");
+    return library;
+}
+
+// The game's main class comes later; this one records when the document built it.
+class TestMain : public mirel::AbstractMainClass {
+public:
+    using AbstractMainClass::AbstractMainClass;
+    void init() override {
+        AbstractMainClass::init();
+        builtAtTick = rt::Clock::instance().ticks();
+        mainContainer = __mainMc;
+    }
+    void destroy() override {
+        destroyed = true;
+        AbstractMainClass::destroy();
+    }
+    static inline std::optional<std::int64_t> builtAtTick;
+    static inline std::shared_ptr<rt::Container> mainContainer;
+    static inline bool destroyed = false;
+};
+
+// Collects the developer log lines of each tick.
+struct TickLog {
+    std::int64_t tick;
+    std::string line;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Clock::instance().reset();
+        rt::resetSystemServices();
+        rt::setLogEcho(false);
+        rt::clearLog();
+        mirel::HideConsole = false;
+        mirel::GameInfo::reset();
+        TestMain::builtAtTick.reset();
+        TestMain::mainContainer.reset();
+        TestMain::destroyed = false;
+        mirel::registerStartupClasses();
+        mirel::AbstractRootClass::registerBuiltOnMainContainer<TestMain>("Main");
+        mirel::Attach::currentDomain = startupArt();
+        host_ = std::make_unique<rt::HeadlessHost>();
+    }
+
+    void TearDown() override {
+        if (root_) root_->destroy();
+        root_.reset();
+        host_.reset();
+        auto& registry = rt::ClassRegistry::instance();
+        registry.unregister("Main");
+        for (const auto& name : extraClasses_) registry.unregister(name);
+        mirel::registerStartupClasses();  // every constant back to the build's value
+        mirel::Attach::currentDomain = nullptr;
+        mirel::HideConsole = false;
+        mirel::GameInfo::reset();
+        TestMain::mainContainer.reset();
+        rt::resetSystemServices();
+        rt::Clock::instance().reset();
+        rt::clearLog();
+    }
+
+    // Builds the document, puts it on the stage (frame 1's script runs) and
+    // ends the host's start when the main class is built, as the app does.
+    void start(mirel::DocumentSetup setup = {}) {
+        host_->start(
+            [&](rt::Stage& stage) {
+                root_ = mirel::Root::create(std::move(setup));
+                stage.addChild(root_);
+            },
+            rt::HeadlessHost::StartEnd::ByCall);
+        root_->addEventListener(mirel::AbstractRootClass::MAIN_CLASS_BUILT, rt::ListenerToken("startup-test"),
+                                [this](rt::Event&) { host_->endStart(); });
+    }
+
+    // Starts and ticks until the main class is built or `ticks` have run;
+    // returns the message of the error that ended the start, if one did.
+    std::optional<std::string> startAndRun(mirel::DocumentSetup setup = {}, int ticks = 3) {
+        try {
+            start(std::move(setup));
+            for (int i = 0; i < ticks && !host_->startOver(); ++i) host_->tick();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::nullopt;
+    }
+
+    void tick(int n = 1) { host_->tick(n); }
+
+    // Registers a test class (unregistered again at the end).
+    template <class T>
+    void registerBuiltOnMainContainer(const std::string& name) {
+        mirel::AbstractRootClass::registerBuiltOnMainContainer<T>(name);
+        extraClasses_.push_back(name);
+    }
+
+    static void setConstant(const std::string& name, rt::Value value) {
+        rt::ClassRegistry::instance().setConstant("Root", name, std::move(value));
+    }
+    static void removeConstant(const std::string& name) { rt::ClassRegistry::instance().removeConstant("Root", name); }
+
+    // A stream of the document's loading over `bytesTotal`, one step a tick.
+    static std::shared_ptr<mirel::DocumentLoader> stream(std::int64_t bytesTotal,
+                                                         std::vector<mirel::DocumentLoader::Progress> steps) {
+        return mirel::DocumentLoader::streaming(3, bytesTotal, std::move(steps));
+    }
+
+    [[nodiscard]] std::shared_ptr<mirel::UILoading> loadingScreen() const {
+        return std::dynamic_pointer_cast<mirel::UILoading>(root_->loadingScreen());
+    }
+
+    static std::size_t logLinesEqualTo(const std::string& text) {
+        std::size_t n = 0;
+        for (const auto& line : rt::logLines())
+            if (line == text) ++n;
+        return n;
+    }
+
+    std::unique_ptr<rt::HeadlessHost> host_;
+    std::shared_ptr<mirel::Root> root_;
+    std::vector<std::string> extraClasses_;
+};
+
+}  // namespace startup_test
