@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
@@ -24,12 +25,16 @@ std::shared_ptr<InteractiveObject> owned(InteractiveObject* o) {
     return std::dynamic_pointer_cast<InteractiveObject>(o->weak_from_this().lock());
 }
 
-// A zero scale leaves an object no area: it can be hit nowhere (its inverse
-// would map every point onto its origin).
-bool flat(const DisplayObject& object) {
-    const Matrix& m = object.matrix();
+// The point in a child's own space, from its parent's; none when a zero scale
+// leaves the child no area (it can be hit nowhere: its inverse would map every
+// point onto its origin). Most children are only moved, and the search visits
+// every object under the point, so those skip the general inverse.
+std::optional<Point> intoChild(const DisplayObject& child, Point parentLocal) {
+    const Matrix& m = child.matrix();
+    if (m.isTranslation()) return Point{parentLocal.x - m.tx, parentLocal.y - m.ty};
     const double det = m.a * m.d - m.b * m.c;
-    return det == 0 || !std::isfinite(det);
+    if (det == 0 || !std::isfinite(det)) return std::nullopt;
+    return m.inverted().apply(parentLocal);
 }
 
 // Whether visible content of the subtree lies under the point, whatever the
@@ -40,8 +45,9 @@ bool contentHit(const DisplayObject& object, Point local, Point global) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             const DisplayObject& child = **it;
-            if (!child.visible() || flat(child)) continue;
-            if (contentHit(child, child.matrix().inverted().apply(local), global)) return true;
+            if (!child.visible()) continue;
+            const std::optional<Point> childLocal = intoChild(child, local);
+            if (childLocal && contentHit(child, *childLocal, global)) return true;
         }
     }
     return object.hitsOwnContent(local);
@@ -64,11 +70,12 @@ InteractiveObject* search(DisplayObject& object, Point local, Point global) {
     const auto& children = container->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject& child = **it;
-        if (!child.visible() || flat(child)) continue;
-        const Point childLocal = child.matrix().inverted().apply(local);
+        if (!child.visible()) continue;
+        const std::optional<Point> childLocal = intoChild(child, local);
+        if (!childLocal) continue;
         if (child.asInteractive()) {
-            if (InteractiveObject* found = search(child, childLocal, global)) return found;
-        } else if (container->mouseEnabled() && contentHit(child, childLocal, global)) {
+            if (InteractiveObject* found = search(child, *childLocal, global)) return found;
+        } else if (container->mouseEnabled() && contentHit(child, *childLocal, global)) {
             return container;
         }
     }
