@@ -1,31 +1,29 @@
 // marvesta: reads the command line, picks a host, puts the document on its
 // stage and runs it.
 //
-//   marvesta                                          the window (not built yet)
+//   marvesta [--data-dir DIR]                         the window
 //   marvesta --headless [--ticks N] [--screenshot FILE] [--data-dir DIR]
 //   marvesta --headless --control [--data-dir DIR]    driven line by line on standard input
 //
-// Exit status: 0 after a normal end, 1 when the document fails to start (its
-// message printed) or a frame cannot be written, 2 for a command line it does
-// not understand, 128 + the signal for SIGINT and SIGTERM (after flushing the
-// store).
+// Exit status: 0 after a normal end, 1 when the game fails to start (the
+// asset library refused or a start-up error, its message printed) or a frame
+// cannot be written, 2 for a command line it does not understand, 128 + the
+// signal for SIGINT and SIGTERM (after flushing the store).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/StartGame.h"
 #include "runtime/host/ControlMode.h"
 #include "runtime/host/HeadlessHost.h"
-
-namespace demo {
-// The stand-in document of DemoDocument.cpp, until the game's own exists.
-void buildDemoDocument(rt::Stage& stage);
-}  // namespace demo
+#include "runtime/window/SdlHost.h"
 
 namespace {
 
@@ -96,7 +94,7 @@ Options parse(int argc, char** argv) {
 int runHeadless(const Options& options) {
     rt::HeadlessHost::installExitSignals();
     rt::HeadlessHost host({.dataDir = options.dataDir});
-    host.start([](rt::Stage& stage) { demo::buildDemoDocument(stage); });
+    app::startGame(host);
 
     if (options.control) {
         rt::ControlMode control(host);
@@ -106,6 +104,22 @@ int runHeadless(const Options& options) {
     host.finish();
     if (const int signal = rt::HeadlessHost::exitSignal()) return 128 + signal;
     if (options.screenshot) host.writeFrame(*options.screenshot);
+    return 0;
+}
+
+int runWindow(const Options& options) {
+    rt::HeadlessHost::installExitSignals();
+    std::unique_ptr<rt::SdlHost> host;
+    try {
+        host = std::make_unique<rt::SdlHost>(rt::WindowOptions{.dataDir = options.dataDir});
+    } catch (const rt::WindowError& e) {
+        std::fprintf(stderr, "marvesta: %s\nmarvesta: no display to open the window on; run it with --headless\n",
+                     e.what());
+        return 1;
+    }
+    app::startGame(*host);
+    host->run();  // until the window closes; flushes the store and closes the sound device
+    if (const int signal = rt::HeadlessHost::exitSignal()) return 128 + signal;
     return 0;
 }
 
@@ -119,12 +133,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marvesta: %s\n%s", e.message.c_str(), kUsage);
         return 2;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "marvesta: the window is not built yet; run it with --headless\n%s", kUsage);
-        return 1;
-    }
     try {
-        return runHeadless(options);
+        return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& e) {
         // A start-up error, or a frame that could not be written: its message as it is.
         std::fprintf(stderr, "%s\n", e.what());

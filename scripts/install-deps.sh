@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev
   nlohmann-json3-dev libpugixml-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-arphic-uming xvfb
+  fonts-dejavu-core fonts-arphic-uming xvfb libx11-dev libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

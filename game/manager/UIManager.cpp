@@ -5,6 +5,10 @@
 #include "game/devutils/GC.h"
 #include "game/events/EventUI.h"
 #include "game/ui/PlaceholderScreen.h"
+#include "game/ui/UICooking.h"
+#include "game/ui/UICookingComplete.h"
+#include "game/ui/UIMain.h"
+#include "game/ui/UISelectCharacter.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
@@ -24,11 +28,11 @@ UIManager::ScreenBuilder placeholder(const std::string& screenName) {
 // showing its name stands in.
 std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
     return {
-        {EventUI::MAINMENU, placeholder("UIMain")},
-        {EventUI::SELECT_CHARACTER, placeholder("UISelectCharacter")},
+        {EventUI::MAINMENU, [](auto& r, bool) { return rt::make<UIMain>(r); }},
+        {EventUI::SELECT_CHARACTER, [](auto& r, bool) { return rt::make<UISelectCharacter>(r); }},
         {EventUI::LEVEL_MAP, placeholder("UILevelMap")},
-        {EventUI::COOKING, placeholder("UICooking")},
-        {EventUI::COOKING_COMPLETE, placeholder("UICookingComplete")},
+        {EventUI::COOKING, [](auto& r, bool) { return rt::make<UICooking>(r); }},
+        {EventUI::COOKING_COMPLETE, [](auto& r, bool) { return rt::make<UICookingComplete>(r); }},
         {EventUI::GAME, placeholder("UIGame")},
         {EventUI::COOK_BOOK, placeholder("UICookBook")},
         {EventUI::GAME_OVER,

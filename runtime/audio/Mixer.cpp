@@ -101,7 +101,20 @@ void Mixer::reset() {
 
 int Mixer::claim(const std::shared_ptr<SoundChannel>& channel, std::size_t firstSample, std::uint32_t plays,
                  float volume) {
-    const auto free = std::find(channels_.begin(), channels_.end(), nullptr);
+    auto free = channels_.end();
+    {
+        // A free slot whose voice has played out, else one still playing a tail.
+        std::lock_guard lock(mutex_);
+        for (auto it = channels_.begin(); it != channels_.end(); ++it) {
+            if (*it) continue;
+            if (free == channels_.end()) free = it;
+            const Voice& voice = voices_[static_cast<std::size_t>(it - channels_.begin())];
+            if (!voice.data || voice.playsLeft == 0) {
+                free = it;
+                break;
+            }
+        }
+    }
     if (free == channels_.end()) return -1;
     const auto slot = static_cast<std::size_t>(free - channels_.begin());
     *free = channel;
@@ -120,14 +133,19 @@ int Mixer::claim(const std::shared_ptr<SoundChannel>& channel, std::size_t first
     return static_cast<int>(slot);
 }
 
-void Mixer::release(int slot) {
+void Mixer::release(int slot, bool letTailPlay) {
     if (slot < 0 || slot >= kChannels) return;
     const auto index = static_cast<std::size_t>(slot);
     std::shared_ptr<const SoundData> freed;  // let go of outside the lock
     {
         std::lock_guard lock(mutex_);
-        freed = std::move(voices_[index].data);
-        voices_[index] = Voice{};
+        Voice& voice = voices_[index];
+        if (letTailPlay && !silent() && voice.data && voice.playsLeft > 0) {
+            voice.playsLeft = 1;  // the rest of the current play, no further loop
+        } else {
+            freed = std::move(voice.data);
+            voice = Voice{};
+        }
     }
     // The caller holds the channel while it lets go of its mixer channel.
     channels_[index].reset();

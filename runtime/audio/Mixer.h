@@ -78,7 +78,10 @@ private:
 
     // Main-thread side, for SoundChannel.
     int claim(const std::shared_ptr<SoundChannel>& channel, std::size_t firstSample, std::uint32_t plays, float volume);
-    void release(int slot);
+    // Frees a mixer channel. With `letTailPlay` (a play that ended on the clock)
+    // the device still plays the rest of the current play, which it is usually
+    // a buffer behind on; a new claim takes such a slot only when no other is free.
+    void release(int slot, bool letTailPlay = false);
     void setVoiceVolume(int slot, float volume);
     // Adds a record in silent mode; `ms` is the start position for a play, else the position.
     void record(SoundLogRecord::Kind kind, const SoundChannel& channel, double ms);

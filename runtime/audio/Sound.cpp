@@ -73,12 +73,13 @@ void SoundChannel::complete() {
 
 void SoundChannel::detach(Units elapsedNow) {
     if (slot_ < 0) return;
+    const bool ended = completion_ == 0;  // complete() clears it first; a stop does not
     frozenElapsed_ = std::clamp<Units>(elapsedNow, 0, totalUnits_);
     if (completion_ != 0) cancelDelay(completion_);
     completion_ = 0;
     const int slot = slot_;
     slot_ = -1;
-    Mixer::instance().release(slot);
+    Mixer::instance().release(slot, ended);
 }
 
 void SoundChannel::stop() {

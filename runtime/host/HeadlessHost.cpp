@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "runtime/audio/Mixer.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
-#include "runtime/display/Clip.h"
 #include "runtime/display/Input.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/Frame.h"
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
 #include "runtime/system/System.h"
-#include "runtime/tween/Tweens.h"
 
 namespace rt {
 
@@ -55,11 +52,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) {
     // Made now, not at the first frame: the renderer installs the text measurer,
     // and text must measure the same before and after a screenshot.
     if (FrameWriter::available()) frames_ = std::make_unique<FrameWriter>();
-    setBoundary([this](const std::function<void()>& work) { runBoundary(work); });
+    ticker_ = std::make_unique<Ticker>(stage_);  // installs the boundary
 }
 
 HeadlessHost::~HeadlessHost() {
-    setBoundary(nullptr);
+    ticker_.reset();  // removes the boundary
     try {
         stage_->destroy();
     } catch (const std::exception& e) {
@@ -71,43 +68,7 @@ HeadlessHost::~HeadlessHost() {
 
 // --- The start ---
 
-void HeadlessHost::start(const std::function<void(Stage&)>& build, StartEnd end) {
-    build(*stage_);
-    if (end == StartEnd::WhenBuilt) endStart();
-}
-
-// --- Boundaries ---
-
-void HeadlessHost::runBoundary(const std::function<void()>& work) {
-    if (!startOver_) {
-        work();  // a start-up error ends the program
-        return;
-    }
-    try {
-        work();
-    } catch (const std::exception& e) {
-        reportUncaught(e.what());
-    } catch (...) {
-        reportUncaught("an exception that carries no message");
-    }
-}
-
-void HeadlessHost::reportUncaught(const std::string& message) {
-    log(message);
-    // A listener of the report that fails in turn is only logged: reporting it
-    // again could go on for ever.
-    if (reporting_ > 0) return;
-    ++reporting_;
-    try {
-        ErrorEvent event(events::UNCAUGHT_ERROR, false, false, message);
-        stage_->dispatchEvent(event);
-    } catch (const std::exception& e) {
-        log(e.what());
-    } catch (...) {
-        log("an exception that carries no message");
-    }
-    --reporting_;
-}
+void HeadlessHost::start(const std::function<void(Stage&)>& build, StartEnd end) { ticker_->start(build, end); }
 
 // --- Ticks ---
 
@@ -116,14 +77,7 @@ void HeadlessHost::tick(std::int64_t n) {
 }
 
 void HeadlessHost::oneTick() {
-    ++ticks_;
-    Clock& clock = Clock::instance();
-    clock.advanceTick();
-    clock.fireDue();     // timers, delays, sound completions
-    Clip::advanceAll();  // playing clips, their frame actions
-    DisplayObject::broadcastEnterFrame();
-    Tweens::instance().step();
-    Sprite::placeDragged();
+    ticker_->step();
     // Headless, a frame is drawn only when one is asked for (writeFrame).
     input_->endOfTick();  // over/out, roll and cursor under a still pointer
 }

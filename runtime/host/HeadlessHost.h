@@ -33,6 +33,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/host/DisplayPath.h"
+#include "runtime/host/Ticker.h"
 #include "runtime/system/Modal.h"
 
 namespace rt {
@@ -56,7 +57,7 @@ struct PointLookup {
 
 class HeadlessHost {
 public:
-    enum class StartEnd { WhenBuilt, ByCall };
+    using StartEnd = Ticker::StartEnd;
 
     // Makes the stage and installs the boundary handler (one host at a time).
     explicit HeadlessHost(HeadlessOptions options = {});
@@ -71,14 +72,14 @@ public:
     // --- The start ---
     // Runs `build` (which puts the document on the stage); exceptions propagate.
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
-    void endStart() { startOver_ = true; }
-    [[nodiscard]] bool startOver() const { return startOver_; }
+    void endStart() { ticker_->endStart(); }
+    [[nodiscard]] bool startOver() const { return ticker_->startOver(); }
 
     // --- Ticks ---
     // Runs n ticks; stops early when an exit signal has arrived.
     void tick(std::int64_t n = 1);
     // Ticks since the host was made.
-    [[nodiscard]] std::int64_t ticks() const { return ticks_; }
+    [[nodiscard]] std::int64_t ticks() const { return ticker_->ticks(); }
 
     // --- Scripted input (stage coordinates) ---
     void move(double x, double y);
@@ -137,16 +138,12 @@ public:
     static void clearExitSignal();
 
 private:
-    void runBoundary(const std::function<void()>& work);
-    void reportUncaught(const std::string& message);
     void oneTick();
 
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<InputDriver> input_;
     std::unique_ptr<FrameWriter> frames_;  // none in a build without a renderer
-    std::int64_t ticks_ = 0;
-    bool startOver_ = false;
-    int reporting_ = 0;  // nesting of uncaught-error dispatches under way
+    std::unique_ptr<Ticker> ticker_;       // the boundary, the start and the tick's steps
 };
 
 }  // namespace rt

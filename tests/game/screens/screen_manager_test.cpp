@@ -83,6 +83,18 @@ public:
 
 class ScreenManagerTest : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The switching is shown on placeholders: the real screens need their art,
+        // and have tests of their own.
+        for (const auto& [type, name] : {std::pair{EventUI::MAINMENU, "UIMain"},
+                                         std::pair{EventUI::SELECT_CHARACTER, "UISelectCharacter"},
+                                         std::pair{EventUI::COOKING, "UICooking"},
+                                         std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"}})
+            UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
+                return rt::make<PlaceholderScreen>(root, name);
+            });
+    }
     // Builds ScriptedScreens for a type, keeping the last one built.
     void scripted(const std::string& type, const std::string& name, std::function<void(ScriptedScreen&)> setUp = {}) {
         UIManager::setScreenBuilder(type, [this, name, setUp](const std::shared_ptr<rt::Container>& root, bool) {

@@ -45,7 +45,8 @@ inline std::shared_ptr<const rt::AssetLibrary> startupArt() {
     return library;
 }
 
-// The game's main class comes later; this one records when the document built it.
+// Stands in for the game's main class: it records when the document built it
+// and sets nothing of the game up.
 class TestMain : public mirel::AbstractMainClass {
 public:
     using AbstractMainClass::AbstractMainClass;
@@ -59,8 +60,16 @@ public:
         AbstractMainClass::destroy();
     }
     static inline std::optional<std::int64_t> builtAtTick;
+    // The only thing it leaves in the main container: its game container.
+    static void expectOnlyGameContainerIn(const rt::Container& mainMc) {
+        ASSERT_EQ(mainMc.numChildren(), 1);
+        EXPECT_EQ(mainMc.childAt(0)->name(), "GameMc");
+    }
     static inline std::shared_ptr<rt::Container> mainContainer;
     static inline bool destroyed = false;
+
+protected:
+    void initGameSetting() override {}
 };
 
 // Collects the developer log lines of each tick.

@@ -68,7 +68,7 @@ TEST_F(StartupTest, AStreamingDocumentShowsTheLoadingTextThenTheLoadingScreen) {
     EXPECT_EQ(root_->currentFrame(), 3);
     EXPECT_TRUE(screen->isDestroyed());
     EXPECT_EQ(screen->art(), nullptr);
-    EXPECT_EQ(root_->mainContainer()->numChildren(), 0);
+    TestMain::expectOnlyGameContainerIn(*root_->mainContainer());
     EXPECT_EQ(TestMain::builtAtTick, 9);
 }
 

@@ -82,7 +82,7 @@ TEST_F(StartupTest, ACompleteDocumentPassesAllThreeFramesInTheFirstTick) {
     EXPECT_EQ(TestMain::builtAtTick, 1);
     EXPECT_EQ(TestMain::mainContainer, root_->mainContainer());
     EXPECT_TRUE(host_->startOver());
-    EXPECT_EQ(root_->mainContainer()->numChildren(), 0);
+    TestMain::expectOnlyGameContainerIn(*root_->mainContainer());
 
     // The gate has stopped: nothing moves or logs any more.
     rt::clearLog();

@@ -50,14 +50,16 @@ protected:
 };
 
 TEST_F(ProgramTest, APipedScriptIsAnsweredLineByLineOnStandardOutputUntilQuit) {
+    // The game: the document is the stage's first child, "GameMc" in its main
+    // container, the version label beside it.
     const std::string script =
         "tick 3\n"
-        "find demo/button\n"
-        "point demo/button\n"
-        "click 330 308\n"
+        "find Clip#0/__mainMc/GameMc\n"
+        "point Clip#0/__mainMc/GameMc\n"
+        "click 330 240\n"
         "make me a cake\n"
         "tick\n"
-        "find demo/title\n"
+        "find Clip#0/VersionMc/versionText\n"
         "quit\n"
         "tick\n";
     ASSERT_EQ(run("--headless --control --data-dir {dir}", script), 0) << err_;
@@ -69,13 +71,13 @@ TEST_F(ProgramTest, APipedScriptIsAnsweredLineByLineOnStandardOutputUntilQuit) {
     }
     ASSERT_EQ(answers.size(), 8u) << out_;
     EXPECT_EQ(answers[0], Json::parse(R"({"ok":true,"tick":3})"));
+    EXPECT_EQ(answers[1]["node"]["name"], "GameMc");
     EXPECT_EQ(answers[1]["node"]["class"], "Sprite");
-    EXPECT_EQ(answers[1]["node"]["handCursor"], true);
     EXPECT_TRUE(answers[2]["x"].is_number() && answers[2]["y"].is_number());
     EXPECT_EQ(answers[3], Json::parse(R"({"ok":true})"));
     EXPECT_THAT(answers[4]["error"].get<std::string>(), ::testing::HasSubstr("make"));
     EXPECT_EQ(answers[5], Json::parse(R"({"ok":true,"tick":4})"));
-    EXPECT_EQ(answers[6]["node"]["text"], "MARVESTA");
+    EXPECT_EQ(answers[6]["node"]["text"], "v1.00");
     EXPECT_EQ(answers[7], Json::parse(R"({"ok":true})"));
 }
 
@@ -95,7 +97,6 @@ TEST_P(CommandLines, EndWithTheirStatusAndAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Program, CommandLines,
                          ::testing::Values(CommandLine{"--headless --ticks 30 --data-dir {dir}", 0, ""},
-                                           CommandLine{"--data-dir {dir}", 1, "the window is not built yet"},
                                            CommandLine{"--fullscreen", 2, "unknown argument \"--fullscreen\""},
                                            CommandLine{"--headless --ticks", 2, "--ticks needs a value"},
                                            CommandLine{"--headless --ticks -3", 2, "whole number"},

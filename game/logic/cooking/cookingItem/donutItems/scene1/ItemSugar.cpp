@@ -1,0 +1,9 @@
+#include "game/logic/cooking/cookingItem/donutItems/scene1/ItemSugar.h"
+
+#include "game/data/CookingActionDonut.h"
+
+namespace mirel::donutItems::scene1 {
+
+const std::string& ItemSugar::code() { return CookingActionDonut::ADD_ITEM; }
+
+}  // namespace mirel::donutItems::scene1

@@ -1,0 +1,9 @@
+#include "game/logic/cooking/cookingItem/puddingItems/scene2/ItemEggbeater.h"
+
+#include "game/data/CookingActionPudding.h"
+
+namespace mirel::puddingItems::scene2 {
+
+const std::string& ItemEggbeater::code() { return CookingActionPudding::ADD_ITEM; }
+
+}  // namespace mirel::puddingItems::scene2

@@ -1,0 +1,20 @@
+#pragma once
+// The sugar jar of the pudding's second scene ("sugarMc", arrow "step2"): one armed click
+// takes it; the scene puts it back when the ingredient is in.
+#include <string>
+
+#include "game/logic/cooking/cookingItem/SimpleItem.h"
+
+namespace mirel::puddingItems::scene2 {
+
+class ItemSugar final : public SimpleItem<ItemSugar> {
+public:
+    static constexpr const char* SOUND = PlaySounds::SOUND_ADD_SUGAR;
+    static constexpr EmptiedFrame EMPTIED = EmptiedFrame::Never;
+    // "add item"
+    [[nodiscard]] static const std::string& code();
+
+    using SimpleItem::SimpleItem;
+};
+
+}  // namespace mirel::puddingItems::scene2

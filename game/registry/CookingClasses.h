@@ -1,0 +1,9 @@
+#pragma once
+// The cooking engine in the class registry.
+namespace mirel {
+
+// Registers the two cooking screens, the cooking manager and the bases of the
+// recipe drivers, scenes and items, for derivation tests.
+void registerCookingClasses();
+
+}  // namespace mirel

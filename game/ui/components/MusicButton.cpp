@@ -1,0 +1,26 @@
+#include "game/ui/components/MusicButton.h"
+
+#include "game/data/Data.h"
+#include "game/ui/components/PlaySounds.h"
+#include "game/utils/SoundsManager.h"
+
+namespace mirel {
+
+int MusicButton::frameForState() const {
+    const bool on = Data::userProfile ? Data::userProfile->musicEnable : SoundsManager::instance()->MusicEnable();
+    return on ? 1 : 2;
+}
+
+void MusicButton::onOverHandler(rt::MouseEvent&) { PlaySounds::instance()->playSound(PlaySounds::SOUND_OTHER_TOUCH); }
+
+void MusicButton::onClickHandler(rt::MouseEvent&) {
+    PlaySounds::instance()->playSound(PlaySounds::SOUND_OTHER_TOUCH);
+    const auto& sounds = SoundsManager::instance();
+    const bool on = !sounds->MusicEnable();
+    sounds->MusicEnable(on);
+    if (Data::userProfile) Data::userProfile->musicEnable = on;
+    Data::saveUserProfile();
+    showFrame(on ? 1 : 2);
+}
+
+}  // namespace mirel
