@@ -12,6 +12,9 @@
 // gesture's reports reach the scene's onFinishActionHandler like any item's;
 // tell them apart with event.targetAs<DrawLine>().
 //
+// Derived is the member itself (class DonutScene2 : public
+// StrokeScene<DonutScene2>), so every member keeps a base of its own.
+//
 // StrokeIcons is the stroke bowl's side: it keeps the two icons, hides both at
 // once, and shows exactly one of them while a stroke is awaited.
 #include <memory>
