@@ -1,5 +1,6 @@
 #include "runtime/window/AudioOutput.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 

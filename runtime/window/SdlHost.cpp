@@ -113,7 +113,8 @@ SdlHost::SdlHost(WindowOptions options)
 }
 
 SdlHost::~SdlHost() {
-    finish();
+    // No flush here: that belongs to a normal end (run(), finish()), not to a
+    // start that failed.
     setModalHandler(nullptr);
     setFullScreenHandler(nullptr);
     input_->setBuiltInMenuHandler(nullptr);
@@ -179,10 +180,7 @@ void SdlHost::run() {
 
 std::size_t SdlHost::finish() {
     const std::size_t written = Store::instance().flushAllAtExit();
-    if (!finished_) {
-        finished_ = true;
-        if (audio_) audio_->close();
-    }
+    if (audio_) audio_->close();
     return written;
 }
 

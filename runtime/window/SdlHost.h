@@ -77,7 +77,8 @@ public:
     // Opens the window and the sound device (one host at a time). Throws
     // WindowError when no window can be opened.
     explicit SdlHost(WindowOptions options = {});
-    // Finishes when not yet done, tears the stage down, closes the window.
+    // Tears the stage down, closes the sound device and the window (the store
+    // is flushed by run() or finish(), at a normal end only).
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -156,7 +157,6 @@ private:
 
     std::optional<std::int64_t> maxTicks_;
     bool quitting_ = false;
-    bool finished_ = false;
     std::optional<Point> heldMove_;  // the latest motion not yet dispatched (stage coordinates)
     bool leftHeld_ = false;          // a left press went to the stage and its release has not
     bool menuPress_ = false;         // a press went to the open menu
