@@ -2,6 +2,7 @@
 
 #include "game/registry/ConsoleClasses.h"
 #include "game/registry/CookingClasses.h"
+#include "game/registry/LevelMapClasses.h"
 #include "game/registry/MainClasses.h"
 #include "game/registry/MenuClasses.h"
 #include "game/registry/PortalClasses.h"
@@ -17,6 +18,7 @@ void registerGameClasses() {
     registerScreenClasses();
     registerConsoleClasses();
     registerMenuClasses();
+    registerLevelMapClasses();
     registerCookingClasses();
     registerPortalClasses();
     registerMainClasses();

@@ -7,6 +7,7 @@
 #include "game/ui/PlaceholderScreen.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
+#include "game/ui/UILevelMap.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UISelectCharacter.h"
 #include "runtime/core/Error.h"
@@ -30,7 +31,7 @@ std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
     return {
         {EventUI::MAINMENU, [](auto& r, bool) { return rt::make<UIMain>(r); }},
         {EventUI::SELECT_CHARACTER, [](auto& r, bool) { return rt::make<UISelectCharacter>(r); }},
-        {EventUI::LEVEL_MAP, placeholder("UILevelMap")},
+        {EventUI::LEVEL_MAP, [](auto& r, bool) { return rt::make<UILevelMap>(r); }},
         {EventUI::COOKING, [](auto& r, bool) { return rt::make<UICooking>(r); }},
         {EventUI::COOKING_COMPLETE, [](auto& r, bool) { return rt::make<UICookingComplete>(r); }},
         {EventUI::GAME, placeholder("UIGame")},

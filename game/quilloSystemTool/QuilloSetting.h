@@ -15,6 +15,9 @@ public:
     // disObj: a display object on the stage; name: the game's cut name; id: the
     // game's identifier for the services (never logged).
     void init(rt::DisplayObject& disObj, const std::string& name, bool debug, const std::string& id);
+    // Whether the player is logged in to the portal. With no connection there
+    // is no login: always false.
+    [[nodiscard]] bool checkUserLogin() const { return false; }
 
 private:
     QuilloSetting() = default;

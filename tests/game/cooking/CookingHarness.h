@@ -4,99 +4,36 @@
 // (assets/cooking) and the tests' own scenes, strips, window stand-ins and
 // sounds (assets/ beside this file), the profile in a fresh store, a scripted
 // player, and every global the engine touches reset around each test.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/MyGamesettings.h"
-#include "game/data/Data.h"
-#include "game/data/GlobalData.h"
-#include "game/data/UserProfile.h"
-#include "game/devutils/Attach.h"
 #include "game/events/EventUI.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/manager/UIManager.h"
-#include "game/ui/PlaceholderScreen.h"
-#include "game/ui/components/PlaySounds.h"
-#include "game/utils/SharedObjectUtil.h"
-#include "game/utils/SoundsManager.h"
 #include "runtime/assets/AssetLibrary.h"
-#include "runtime/audio/Mixer.h"
 #include "runtime/core/ClassRegistry.h"
-#include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/HeadlessHost.h"
-#include "runtime/store/Store.h"
-#include "runtime/tween/Tweens.h"
 #include "tests/game/cooking/TestRecipe.h"
-#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/GameHarness.h"
 
 namespace cooking_test {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary directory, removed at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-cooking-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-inline fs::path sourceDir() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return root ? fs::path(root) : fs::current_path();
-}
+using game_test::logLinesContaining;
+using game_test::playingSounds;
+using game_test::playsOf;
+using game_test::sourceDir;
 
 // The game's cooking screens and the tests' fixtures, copied side by side into
 // one folder and loaded once per process.
 inline std::shared_ptr<rt::AssetLibrary> testLibrary() {
-    static TempDir folder;
     static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        fs::copy(sourceDir() / "assets/cooking", folder.path() / "cooking", fs::copy_options::recursive);
-        fs::copy(sourceDir() / "tests/game/cooking/assets", folder.path() / "fixture", fs::copy_options::recursive);
-        return rt::AssetLibrary::load(folder.path());
+        const fs::path folder = game_test::copyGameAssets({"cooking"});
+        fs::copy(sourceDir() / "tests/game/cooking/assets", folder / "fixture", fs::copy_options::recursive);
+        return rt::AssetLibrary::load(folder);
     }();
     return library;
-}
-
-inline std::vector<std::string> playingSounds() {
-    std::vector<std::string> names;
-    for (const auto& entry : mirel::SoundsManager::instance()->playingSounds()) names.push_back(entry.label);
-    return names;
-}
-
-// The ticks at which a sound started, from the silent mixer's log.
-inline std::vector<std::int64_t> playsOf(const std::string& sound) {
-    std::vector<std::int64_t> ticks;
-    for (const auto& record : rt::Mixer::instance().soundLog())
-        if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound == sound) ticks.push_back(record.tick);
-    return ticks;
-}
-
-inline std::size_t logLinesContaining(const std::string& text) {
-    std::size_t n = 0;
-    for (const auto& line : rt::logLines())
-        if (line.find(text) != std::string::npos) ++n;
-    return n;
 }
 
 // Counts the screen switches asked for on "GameMc".
@@ -117,58 +54,22 @@ private:
     void onSwitch(mirel::EventUI& event) { types.push_back(event.type()); }
 };
 
-class CookingTest : public ::testing::Test {
+class CookingTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
+        GameMcTest::SetUp();
         mirel::Attach::currentDomain = testLibrary();
-        store_ = std::make_unique<rt::Store>();
-        store_->setDataDirectory(temp_.path() / "store");
-        mirel::SharedObjectUtil::useStore(store_.get());
-        mirel::SharedObjectUtil::init("marvesta", "MARVESTA");
-        mirel::Data::init();
-        mirel::MyGamesettings::GameMode = mirel::GlobalData::ANGEL_MODE;
-        mirel::MyGamesettings::CookingType = 1;
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
-        host_->start([this](rt::Stage& stage) {
-            gameMc_ = rt::make<rt::Sprite>();
-            gameMc_->setName("GameMc");
-            stage.addChild(gameMc_);
-        });
-        player_ = std::make_unique<player::ScriptedPlayer>(*host_);
+        openCookingProfile(1);
+        startGameMc();
         useTestRecipe(1, 3);
     }
 
     void TearDown() override {
         destroyEngine();
-        if (manager_) manager_->destroy();
-        manager_.reset();
-        if (gameMc_) gameMc_->destroy();
-        player_.reset();
-        host_.reset();
-        gameMc_.reset();
-        resetGlobals();
-        mirel::SharedObjectUtil::useStore(nullptr);
-        store_.reset();
-        rt::Store::unregisterAlias(mirel::UserProfile::ALIAS);
+        GameMcTest::TearDown();
     }
 
-    static void resetGlobals() {
-        rt::Tweens::instance().cancelAllTweens();
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
-        rt::setLogEcho(false);
-        mirel::MyGamesettings::reset();
-        mirel::CookingManager::resetDriverBuilders();
-        mirel::UIManager::resetScreenBuilders();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Data::reset();
-        mirel::SharedObjectUtil::reset();
-        mirel::Attach::currentDomain.reset();
-        rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__");
-    }
+    void resetAreaGlobals() override { rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__"); }
 
     // Food `food` plays the test recipe of `scenes` scenes.
     static void useTestRecipe(int food, int scenes) {
@@ -181,15 +82,13 @@ protected:
     // The screen manager on "GameMc", opening on a stand-in main menu; the
     // screens outside cooking are the manager's placeholders.
     void startManager() {
-        mirel::UIManager::setScreenBuilder(mirel::EventUI::MAINMENU, [](auto& r, bool) {
-            return rt::make<mirel::PlaceholderScreen>(r, "UIMain");
-        });
-        manager_ = rt::make<mirel::UIManager>(gameMc_);
+        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}, {mirel::EventUI::LEVEL_MAP, "UILevelMap"}});
+        GameMcTest::startManager();
         switches_ = rt::make<SwitchLog>();
         switches_->listenTo(*gameMc_);
     }
     // Asks the manager for the cooking screen, as the level map does.
-    void openCooking() { gameMc_->dispatchEvent(mirel::EventUI(mirel::EventUI::COOKING)); }
+    void openCooking() { openScreen(mirel::EventUI::COOKING); }
 
     [[nodiscard]] std::string screenName() const {
         if (!manager_ || !manager_->screen()) return "";
@@ -246,17 +145,11 @@ protected:
         player_->clickOn(itemPath(scene, "spoonMc"));
     }
 
-    TempDir temp_;
-    std::unique_ptr<rt::Store> store_;
     std::shared_ptr<rt::Sprite> sceneContainer_;
     std::shared_ptr<rt::Clip> progressMc_;
     std::shared_ptr<rt::Clip> circularMc_;
     std::shared_ptr<mirel::IconManager> icons_;
     std::shared_ptr<mirel::CookingManager> cooking_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
-    std::shared_ptr<rt::Sprite> gameMc_;
-    std::shared_ptr<mirel::UIManager> manager_;
     std::shared_ptr<SwitchLog> switches_;
 };
 

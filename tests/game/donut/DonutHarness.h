@@ -4,98 +4,41 @@
 // the cooking sounds (with a short stand-in for the game music, which takes
 // seconds to render), the profile in a fresh store, the screen manager, and a
 // scripted player that plays the recipe by mouse only.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/MyGamesettings.h"
-#include "game/data/Data.h"
-#include "game/data/GlobalData.h"
-#include "game/data/UserProfile.h"
-#include "game/devutils/Attach.h"
-#include "game/events/EventUI.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/Donut.h"
-#include "game/logic/cooking/cookingTools/IconManager.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
-#include "game/manager/UIManager.h"
-#include "game/ui/PlaceholderScreen.h"
+#include "game/logic/cooking/cookingTools/IconManager.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
-#include "game/ui/components/PlaySounds.h"
-#include "game/utils/SharedObjectUtil.h"
-#include "game/utils/SoundsManager.h"
 #include "runtime/assets/AssetLibrary.h"
-#include "runtime/audio/Mixer.h"
 #include "runtime/core/ClassRegistry.h"
-#include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
-#include "runtime/display/Clip.h"
-#include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/DisplayPath.h"
-#include "runtime/host/HeadlessHost.h"
-#include "runtime/store/Store.h"
-#include "runtime/tween/Tweens.h"
-#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/GameHarness.h"
 
 namespace donut_test {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-donut-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-inline fs::path sourceDir() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return root ? fs::path(root) : fs::current_path();
-}
+using game_test::playsOf;
 
 // Loaded once per process.
 inline std::shared_ptr<rt::AssetLibrary> donutLibrary() {
-    static TempDir folder;
     static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        const fs::path src = sourceDir() / "assets";
-        fs::copy(src / "cooking", folder.path() / "cooking", fs::copy_options::recursive);
-        fs::copy(src / "donut", folder.path() / "donut", fs::copy_options::recursive);
-        fs::create_directories(folder.path() / "sounds");
+        const fs::path folder = game_test::copyGameAssets({"cooking", "donut"});
+        fs::create_directories(folder / "sounds");
         for (const char* file : {"buttons.json", "cooking.json", "screens.json"})
-            fs::copy(src / "sounds" / file, folder.path() / "sounds" / file);
-        std::ofstream(folder.path() / "sounds" / "music.json")
-            << R"({"sounds": {"music_game": {"voices": [{"freq": 440, "duration": 300}]}}})";
-        return rt::AssetLibrary::load(folder.path());
+            fs::copy(game_test::sourceDir() / "assets/sounds" / file, folder / "sounds" / file);
+        std::ofstream(folder / "sounds" / "music.json")
+            << game_test::toneSoundsJson({{.name = "music_game", .freq = 440, .duration = 300}});
+        return rt::AssetLibrary::load(folder);
     }();
     return library;
-}
-
-// The ticks at which a sound started, from the silent mixer's log.
-inline std::vector<std::int64_t> playsOf(const std::string& sound) {
-    std::vector<std::int64_t> ticks;
-    for (const auto& record : rt::Mixer::instance().soundLog())
-        if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound == sound) ticks.push_back(record.tick);
-    return ticks;
 }
 
 // Where the play-through's screenshots go: the folder named by
@@ -107,66 +50,24 @@ inline fs::path shotsDir(const fs::path& fallback) {
     return path;
 }
 
-class DonutTest : public ::testing::Test {
+class DonutTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
+        GameMcTest::SetUp();
         mirel::Attach::currentDomain = donutLibrary();
-        store_ = std::make_unique<rt::Store>();
-        store_->setDataDirectory(temp_.path() / "store");
-        mirel::SharedObjectUtil::useStore(store_.get());
-        mirel::SharedObjectUtil::init("marvesta", "MARVESTA");
-        mirel::Data::init();
-        mirel::MyGamesettings::GameMode = mirel::GlobalData::ANGEL_MODE;
-        mirel::MyGamesettings::CookingType = 1;
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
-        host_->start([this](rt::Stage& stage) {
-            gameMc_ = rt::make<rt::Sprite>();
-            gameMc_->setName("GameMc");
-            stage.addChild(gameMc_);
-        });
-        player_ = std::make_unique<player::ScriptedPlayer>(*host_);
-        mirel::UIManager::setScreenBuilder(mirel::EventUI::MAINMENU, [](auto& r, bool) {
-            return rt::make<mirel::PlaceholderScreen>(r, "UIMain");
-        });
-        manager_ = rt::make<mirel::UIManager>(gameMc_);
+        openCookingProfile(1);
+        startGameMc();
+        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}});
+        startManager();
     }
 
-    void TearDown() override {
-        if (manager_) manager_->destroy();
-        manager_.reset();
-        if (gameMc_) gameMc_->destroy();
-        player_.reset();
-        host_.reset();
-        gameMc_.reset();
-        resetGlobals();
-        mirel::SharedObjectUtil::useStore(nullptr);
-        store_.reset();
-        rt::Store::unregisterAlias(mirel::UserProfile::ALIAS);
-    }
-
-    static void resetGlobals() {
-        rt::Tweens::instance().cancelAllTweens();
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
-        rt::setLogEcho(false);
-        mirel::MyGamesettings::reset();
-        mirel::CookingManager::resetDriverBuilders();
-        mirel::UIManager::resetScreenBuilders();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Data::reset();
-        mirel::SharedObjectUtil::reset();
-        mirel::Attach::currentDomain.reset();
-        rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__");
-    }
+    void resetAreaGlobals() override { rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__"); }
 
     // The level map's cook button: the cooking screen with the donut.
-    void openCooking() { gameMc_->dispatchEvent(mirel::EventUI(mirel::EventUI::COOKING)); }
+    void openCooking() { openScreen(mirel::EventUI::COOKING); }
 
     [[nodiscard]] std::shared_ptr<mirel::UICooking> cooking() const {
-        return std::dynamic_pointer_cast<mirel::UICooking>(manager_->screen());
+        return cookingScreen();
     }
     [[nodiscard]] std::shared_ptr<mirel::UICookingComplete> complete() const {
         return std::dynamic_pointer_cast<mirel::UICookingComplete>(manager_->screen());
@@ -297,13 +198,6 @@ protected:
         clickOn(4, "oliveOilMc");
         player_->tickSeconds(4.1);
     }
-
-    TempDir temp_;
-    std::unique_ptr<rt::Store> store_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
-    std::shared_ptr<rt::Sprite> gameMc_;
-    std::shared_ptr<mirel::UIManager> manager_;
 };
 
 }  // namespace donut_test

@@ -44,7 +44,7 @@
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
 #include "runtime/system/System.h"
-#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/GameHarness.h"
 
 namespace main_test {
 
@@ -58,10 +58,8 @@ inline const std::string kRecord = "ZodideDozav_marvesta_UserData";
 // A point over the main menu's counter, away from its buttons and toggles.
 inline constexpr rt::Point kAside{640, 470};
 
-inline fs::path sourceDir() {
-    const char* dir = std::getenv("MARVESTA_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(MARVESTA_ASSET_DIR).parent_path();
-}
+using game_test::sourceDir;
+using game_test::TempDir;
 
 // The program's own library, loaded once per test program (after the classes
 // its art places are registered).
@@ -72,25 +70,6 @@ inline std::shared_ptr<rt::AssetLibrary> gameLibrary() {
     }();
     return library;
 }
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-main-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The sound log lines since the last call ("play sound_otherPress", "stop music_menu").
 inline std::vector<std::string> newSounds() {
@@ -180,24 +159,14 @@ protected:
     [[nodiscard]] std::shared_ptr<rt::Clip> clip(const std::string& path) const { return player_->findAs<rt::Clip>(path); }
 
     static void resetGlobals() {
-        rt::Clock::instance().reset();
-        rt::clearLog();
-        rt::setLogEcho(false);
+        game_test::resetGameGlobals();
         rt::resetSystemServices();
         rt::clearLinks();
-        rt::Mixer::instance().reset();
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
-        mirel::MyGamesettings::reset();
-        mirel::UIManager::resetScreenBuilders();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Data::reset();
-        mirel::SharedObjectUtil::reset();
         mirel::UploadTool::resetInstance();
         mirel::TC::reset();
         mirel::DevToolsSetting::instance()->destroy();
-        mirel::Attach::currentDomain.reset();
         mirel::Attach::clearBitmapDataCache();
         rt::AssetLibrary::setMain(nullptr);
         mirel::registerGameClasses();  // every constant back to the build's value

@@ -5,6 +5,7 @@
 #include "game/events/EventUI.h"
 #include "game/ui/PlaceholderScreen.h"
 #include "game/ui/UIMain.h"
+#include "game/ui/UILevelMap.h"
 #include "game/ui/UISelectCharacter.h"
 #include "runtime/core/ClassRegistry.h"
 #include "tests/game/menu/MenuHarness.h"
@@ -70,7 +71,7 @@ TEST_F(MainMenuTest, TheStartButtonLeadsToTheCharacterSelectAndItsSidesToTheLeve
         clickOn(art(), c.side);
         EXPECT_EQ(timesPlaying("sound_choosePress"), 1u);
         EXPECT_EQ(MyGamesettings::GameMode, c.mode);
-        EXPECT_EQ(placeholderName(), "UILevelMap");
+        EXPECT_TRUE(screenAs<mirel::UILevelMap>());
         manager_->destroy();
         manager_.reset();
     }

@@ -3,9 +3,6 @@
 // the game's cooking screens, sounds and pudding art in one library, the
 // profile in a fresh store, the screen manager opening the cooking screen for
 // food 3, and a scripted player that only clicks, presses, moves and waits.
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,12 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/MyGamesettings.h"
-#include "game/data/Data.h"
-#include "game/data/GlobalData.h"
-#include "game/data/UserProfile.h"
-#include "game/devutils/Attach.h"
-#include "game/events/EventUI.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/Pudding.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
@@ -27,61 +18,20 @@
 #include "game/logic/cooking/cookingStep/puddingScenes/PuddingScene3.h"
 #include "game/logic/cooking/cookingStep/puddingScenes/PuddingScene4.h"
 #include "game/logic/cooking/cookingTools/IconManager.h"
-#include "game/manager/UIManager.h"
-#include "game/ui/PlaceholderScreen.h"
 #include "game/ui/UICooking.h"
-#include "game/ui/components/PlaySounds.h"
-#include "game/utils/SharedObjectUtil.h"
-#include "game/utils/SoundsManager.h"
 #include "runtime/assets/AssetLibrary.h"
-#include "runtime/audio/Mixer.h"
-#include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
-#include "runtime/display/Clip.h"
-#include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/DisplayPath.h"
-#include "runtime/host/HeadlessHost.h"
-#include "runtime/store/Store.h"
-#include "runtime/tween/Tweens.h"
-#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/GameHarness.h"
 
 namespace pudding_test {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-pudding-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-inline fs::path sourceDir() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return root ? fs::path(root) : fs::current_path();
-}
+using game_test::pathOf;
+using game_test::playsOf;
 
 // The cooking screens, the sounds and the pudding's art, loaded once per process.
 inline std::shared_ptr<rt::AssetLibrary> puddingLibrary() {
-    static TempDir folder;
-    static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        for (const char* part : {"cooking", "sounds", "pudding"})
-            fs::copy(sourceDir() / "assets" / part, folder.path() / part, fs::copy_options::recursive);
-        return rt::AssetLibrary::load(folder.path());
-    }();
+    static const std::shared_ptr<rt::AssetLibrary> library =
+        rt::AssetLibrary::load(game_test::copyGameAssets({"cooking", "sounds", "pudding"}));
     return library;
 }
 
@@ -92,13 +42,6 @@ inline std::optional<fs::path> shotsDir() {
     return fs::path(dir);
 }
 
-// The ticks at which a sound started, from the silent mixer's log.
-inline std::vector<std::int64_t> playsOf(const std::string& sound) {
-    std::vector<std::int64_t> ticks;
-    for (const auto& record : rt::Mixer::instance().soundLog())
-        if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound == sound) ticks.push_back(record.tick);
-    return ticks;
-}
 inline std::vector<std::string> soundsPlayed() {
     std::vector<std::string> names;
     for (const auto& record : rt::Mixer::instance().takeNewSoundLog())
@@ -106,34 +49,18 @@ inline std::vector<std::string> soundsPlayed() {
     return names;
 }
 
-class PuddingTest : public ::testing::Test {
+class PuddingTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
+        GameMcTest::SetUp();
         mirel::Attach::currentDomain = puddingLibrary();
-        store_ = std::make_unique<rt::Store>();
-        store_->setDataDirectory(temp_.path() / "store");
-        mirel::SharedObjectUtil::useStore(store_.get());
-        mirel::SharedObjectUtil::init("marvesta", "MARVESTA");
-        mirel::Data::init();
-        mirel::MyGamesettings::GameMode = mirel::GlobalData::ANGEL_MODE;
-        mirel::MyGamesettings::CookingType = 3;
-        mirel::UIManager::setScreenBuilder(mirel::EventUI::MAINMENU, [](auto& r, bool) {
-            return rt::make<mirel::PlaceholderScreen>(r, "UIMain");
-        });
-        mirel::UIManager::setScreenBuilder(mirel::EventUI::COOKING_COMPLETE, [](auto& r, bool) {
-            return rt::make<mirel::PlaceholderScreen>(r, "UICookingComplete");
-        });
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
-        host_->start([this](rt::Stage& stage) {
-            gameMc_ = rt::make<rt::Sprite>();
-            gameMc_->setName("GameMc");
-            stage.addChild(gameMc_);
-        });
-        player_ = std::make_unique<player::ScriptedPlayer>(*host_);
-        manager_ = rt::make<mirel::UIManager>(gameMc_);
-        gameMc_->dispatchEvent(mirel::EventUI(mirel::EventUI::COOKING));
-        screen_ = std::dynamic_pointer_cast<mirel::UICooking>(manager_->screen());
+        openCookingProfile(3);
+        usePlaceholderScreens(
+            {{mirel::EventUI::MAINMENU, "UIMain"}, {mirel::EventUI::COOKING_COMPLETE, "UICookingComplete"}});
+        startGameMc();
+        startManager();
+        openScreen(mirel::EventUI::COOKING);
+        screen_ = cookingScreen();
         ASSERT_NE(screen_, nullptr);
         pudding_ = std::dynamic_pointer_cast<mirel::Pudding>(screen_->cookingManager()->cooking());
         ASSERT_NE(pudding_, nullptr);
@@ -143,40 +70,12 @@ protected:
     void TearDown() override {
         screen_.reset();
         pudding_.reset();
-        if (manager_) manager_->destroy();
-        manager_.reset();
-        if (gameMc_) gameMc_->destroy();
-        player_.reset();
-        host_.reset();
-        gameMc_.reset();
-        resetGlobals();
-        mirel::SharedObjectUtil::useStore(nullptr);
-        store_.reset();
-        rt::Store::unregisterAlias(mirel::UserProfile::ALIAS);
-    }
-
-    static void resetGlobals() {
-        rt::Tweens::instance().cancelAllTweens();
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
-        rt::setLogEcho(false);
-        mirel::MyGamesettings::reset();
-        mirel::CookingManager::resetDriverBuilders();
-        mirel::UIManager::resetScreenBuilders();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Data::reset();
-        mirel::SharedObjectUtil::reset();
-        mirel::Attach::currentDomain.reset();
+        GameMcTest::TearDown();
     }
 
     template <class Scene>
     [[nodiscard]] std::shared_ptr<Scene> scene(int n) const {
         return std::dynamic_pointer_cast<Scene>(pudding_->sceneArr().at(static_cast<std::size_t>(n - 1)));
-    }
-    [[nodiscard]] static std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object) {
-        return rt::displayPath(*object);
     }
     // A named child of a scene's art.
     template <class T = rt::Clip>
@@ -309,12 +208,6 @@ protected:
         player_->clickAt(at);
     }
 
-    TempDir temp_;
-    std::unique_ptr<rt::Store> store_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
-    std::shared_ptr<rt::Sprite> gameMc_;
-    std::shared_ptr<mirel::UIManager> manager_;
     std::shared_ptr<mirel::UICooking> screen_;
     std::shared_ptr<mirel::Pudding> pudding_;
 };

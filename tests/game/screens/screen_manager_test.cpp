@@ -89,6 +89,7 @@ protected:
         // and have tests of their own.
         for (const auto& [type, name] : {std::pair{EventUI::MAINMENU, "UIMain"},
                                          std::pair{EventUI::SELECT_CHARACTER, "UISelectCharacter"},
+                                         std::pair{EventUI::LEVEL_MAP, "UILevelMap"},
                                          std::pair{EventUI::COOKING, "UICooking"},
                                          std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"}})
             UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {

@@ -1,0 +1,7 @@
+#include "game/events/EventLevelUp.h"
+
+namespace mirel {
+
+std::string EventLevelUp::toString() const { return formatToString("EventLevelUp", {}); }
+
+}  // namespace mirel

@@ -1,0 +1,213 @@
+#pragma once
+// The frame the level-map tests play in: a headless host whose stage holds the
+// game container "GameMc", the real art of the menus and the level map, short
+// stand-in tones under the sound names they play, a fresh saved profile, the
+// screen manager, and a scripted player. The screens that the map leads to and
+// that this library lacks (the cooking screen) are recorded by a stand-in
+// screen instead. Everything global the map touches is reset around each test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/GameClasses.h"
+#include "game/MyGamesettings.h"
+#include "game/data/Data.h"
+#include "game/data/GlobalData.h"
+#include "game/devutils/Attach.h"
+#include "game/events/EventUI.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/PlaceholderScreen.h"
+#include "game/ui/UILevelMap.h"
+#include "game/ui/components/PlaySounds.h"
+#include "game/utils/SoundsManager.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/DisplayPath.h"
+#include "runtime/host/HeadlessHost.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace levelmap_test {
+
+namespace fs = std::filesystem;
+using mirel::EventUI;
+using mirel::GlobalData;
+using mirel::MyGamesettings;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "marvesta-levelmap-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline fs::path sourceDir() {
+    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
+    return root ? fs::path(root) : fs::path(MARVESTA_ASSET_DIR).parent_path();
+}
+
+inline const std::vector<std::string>& mapSounds() {
+    static const std::vector<std::string> names{
+        "music_menu",        "sound_popWin",     "sound_winPress",   "sound_winTouch",
+        "sound_menuPress",   "sound_menuTouch",  "sound_choosePress", "sound_chooseTouch",
+        "sound_otherPress",  "sound_otherTouch", "sound_book"};
+    return names;
+}
+
+inline const std::vector<std::string>& foodNames() {
+    static const std::vector<std::string> names{"btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6"};
+    return names;
+}
+
+class LevelMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlobals();
+        Data::userProfile = rt::make<mirel::UserProfile>();
+        Data::currentUserName = Data::DEFAULT_PROFILE;
+        useMapLibrary();
+        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
+        host_->start([this](rt::Stage& stage) {
+            gameMc_ = rt::make<rt::Sprite>();
+            gameMc_->setName("GameMc");
+            stage.addChild(gameMc_);
+        });
+        player_ = std::make_unique<player::ScriptedPlayer>(*host_);
+        // The cooking screen's art is not in this library: a stand-in records
+        // the switch and the run state it was asked with.
+        mirel::UIManager::setScreenBuilder(EventUI::COOKING, [this](const std::shared_ptr<rt::Container>& root, bool) {
+            cookingAskedWith_.push_back({MyGamesettings::GameMode.value_or(""), MyGamesettings::CookingType});
+            return rt::make<mirel::PlaceholderScreen>(root, "UICooking");
+        });
+    }
+
+    void TearDown() override {
+        if (manager_) manager_->destroy();
+        manager_.reset();
+        player_.reset();
+        host_.reset();
+        gameMc_.reset();
+        resetGlobals();
+    }
+
+    using Data = mirel::Data;
+
+    // The screen manager, switched to the level map on the side given.
+    void openMap(const std::string& side = GlobalData::ANGEL_MODE) {
+        manager_ = rt::make<mirel::UIManager>(gameMc_);
+        MyGamesettings::GameMode = side;
+        gameMc_->dispatchEvent(EventUI(EventUI::LEVEL_MAP));
+        ASSERT_TRUE(map()) << "the level map was not built";
+    }
+
+    [[nodiscard]] std::shared_ptr<mirel::UILevelMap> map() const {
+        return std::dynamic_pointer_cast<mirel::UILevelMap>(manager_->screen());
+    }
+    [[nodiscard]] std::string screenName() const {
+        const auto& screen = manager_->screen();
+        if (auto placeholder = std::dynamic_pointer_cast<mirel::PlaceholderScreen>(screen))
+            return placeholder->screenName();
+        return screen ? typeid(*screen).name() : "";
+    }
+    [[nodiscard]] std::shared_ptr<rt::Clip> art() const { return map()->uiMc(); }
+    // The food row of the side shown.
+    [[nodiscard]] std::shared_ptr<rt::Container> row() const {
+        auto angel = art()->childByNameAs<rt::Container>("angelIcons");
+        return angel ? angel : art()->childByNameAs<rt::Container>("demonIcons");
+    }
+    [[nodiscard]] std::shared_ptr<rt::Clip> rowClip(const std::string& name) const {
+        return row()->childByNameAs<rt::Clip>(name);
+    }
+
+    [[nodiscard]] static std::string pathOf(const rt::DisplayObject& object) { return rt::displayPath(object); }
+    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
+        auto object = parent->childByName(child);
+        if (!object) throw std::runtime_error("no \"" + child + "\" to click");
+        player_->clickOn(pathOf(*object));
+    }
+    // The middle of an object's stage bounds: where a player aims at it, whether
+    // or not it takes the pointer.
+    [[nodiscard]] rt::Point middleOf(const rt::DisplayObject& object) const {
+        const rt::Rect r = object.getBounds(host_->stage().get());
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
+    [[nodiscard]] static std::vector<std::string> playingSounds() {
+        std::vector<std::string> names;
+        for (const auto& entry : mirel::SoundsManager::instance()->playingSounds()) names.push_back(entry.label);
+        return names;
+    }
+    [[nodiscard]] static std::size_t timesPlaying(const std::string& name) {
+        std::size_t n = 0;
+        for (const auto& playing : playingSounds()) n += playing == name ? 1 : 0;
+        return n;
+    }
+    void letSoundsEnd() { player_->tickSeconds(0.5); }
+
+    static void resetGlobals() {
+        rt::Clock::instance().reset();
+        rt::clearLog();
+        rt::setLogEcho(false);
+        MyGamesettings::reset();
+        mirel::UIManager::resetScreenBuilders();
+        mirel::PlaySounds::resetInstance();
+        mirel::SoundsManager::resetInstance();
+        mirel::Attach::currentDomain.reset();
+        Data::reset();
+        mirel::registerGameClasses();
+    }
+
+    struct RunState {
+        std::string side;
+        int food;
+        bool operator==(const RunState&) const = default;
+    };
+
+    TempDir temp_;
+    std::unique_ptr<rt::HeadlessHost> host_;
+    std::unique_ptr<player::ScriptedPlayer> player_;
+    std::shared_ptr<rt::Sprite> gameMc_;
+    std::shared_ptr<mirel::UIManager> manager_;
+    std::vector<RunState> cookingAskedWith_;
+
+private:
+    void useMapLibrary() {
+        const fs::path folder = temp_.path() / "library";
+        fs::create_directories(folder);
+        for (const char* area : {"menu", "levelmap"})
+            fs::copy(sourceDir() / "assets" / area, folder / area, fs::copy_options::recursive);
+        std::string json = "{\"sounds\": {";
+        const auto& names = mapSounds();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            json += (i ? ", " : "") + ("\"" + names[i] + "\": {\"voices\": [{\"freq\": " + std::to_string(400 + 60 * i) +
+                                       ", \"duration\": " + (names[i].rfind("music_", 0) == 0 ? "2000" : "150") + "}]}");
+        json += "}}";
+        std::ofstream(folder / "sounds.json") << json;
+        mirel::Attach::currentDomain = rt::AssetLibrary::load(folder);
+    }
+};
+
+}  // namespace levelmap_test

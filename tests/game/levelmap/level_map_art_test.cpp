@@ -1,0 +1,185 @@
+// The level map's art as a player sees it: on both sides every named child the
+// code uses is on the stage, visible, inside it, reachable where it takes
+// clicks, and draws a picture of its own; the icons have their five frames and
+// the page turn is drawn over the book. With MARVESTA_SHOTS set to a folder the
+// two sides, the page turn and the food window are saved there as PNG.
+#include <algorithm>
+#include <map>
+
+#include "game/display/Logo.h"
+#include "game/ui/components/PlayLevelWin.h"
+#include "runtime/render/Renderer.h"
+#include "tests/game/levelmap/LevelMapHarness.h"
+
+namespace levelmap_test {
+namespace {
+
+struct PixelBox {
+    int left, top, right, bottom;  // right and bottom exclusive
+};
+
+class LevelMapArtTest : public LevelMapTest {
+protected:
+    const rt::BitmapData& render() {
+        renderer_.render(*host_->stage());
+        return renderer_.frame();
+    }
+
+    static std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox& box) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) pixels.push_back(frame.pixel(x, y));
+        return pixels;
+    }
+
+    // Each child is visible down from the stage, inside the stage, reachable by
+    // the pointer unless said otherwise, and draws a picture of several colours
+    // that is its own: hiding it changes much of what shows in its box.
+    void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
+                     const std::set<std::string>& notClickable = {}) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            const auto child = parent->childByName(name);
+            ASSERT_TRUE(child) << "the art holds no \"" << name << "\"";
+            for (const rt::DisplayObject* o = child.get(); o; o = o->parent()) EXPECT_TRUE(o->visible());
+            const rt::Rect r = child->getBounds(host_->stage().get());
+            ASSERT_FALSE(r.isEmpty());
+            EXPECT_GE(r.left(), 0);
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.right(), 660);
+            EXPECT_LE(r.bottom(), 480);
+            if (!notClickable.count(name)) {
+                EXPECT_TRUE(player_->reachable(pathOf(*child)));
+            }
+
+            const PixelBox box{std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
+                               std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};
+            const auto shown = pixelsIn(render(), box);
+            std::map<std::uint32_t, std::size_t> counts;
+            for (auto p : shown) ++counts[p];
+            std::size_t commonest = 0;
+            for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
+            EXPECT_GE(counts.size(), 3u) << "a single-colour area";
+            EXPECT_LT(commonest, shown.size() * 9 / 10) << "nearly a single-colour area";
+
+            child->setVisible(false);
+            const auto hidden = pixelsIn(render(), box);
+            child->setVisible(true);
+            std::size_t changed = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
+            EXPECT_GT(changed, shown.size() / 4) << "the child draws little or nothing of its own";
+        }
+    }
+
+    void shot(const std::string& file) {
+        const char* folder = std::getenv("MARVESTA_SHOTS");
+        if (!folder) return;
+        render();
+        renderer_.writePng((fs::path(folder) / file).string());
+    }
+
+    rt::Renderer renderer_;
+};
+
+TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
+    Data::userProfile->angelFoodsArr = {5, 4, 3, 2, 1, 1};
+    Data::userProfile->demonFoodsArr = {3, 2, 1, 1, 1, 1};
+    const std::vector<std::string> buttons{"changeBtn", "helpBtn", "backBtn", "mainBtn"};
+    for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
+        SCOPED_TRACE(side);
+        openMap(side);
+        const bool angel = side == GlobalData::ANGEL_MODE;
+        ASSERT_EQ(art()->totalFrames(), 2);
+        for (const auto& name : buttons) EXPECT_EQ(art()->childByNameAs<rt::Clip>(name)->totalFrames(), 4) << name;
+        expectShown(art(), buttons);
+        expectShown(art(), {"loginMc", "lightMc", angel ? "angelIcons" : "demonIcons"}, {"loginMc", "lightMc",
+                                                                                          "angelIcons", "demonIcons"});
+        EXPECT_FALSE(player_->reachable(pathOf(*art()->childByName("lightMc")))) << "the glow takes no pointer";
+
+        const auto& levels = angel ? Data::userProfile->angelFoodsArr : Data::userProfile->demonFoodsArr;
+        std::vector<std::string> open, locked, icons;
+        for (int food = 1; food <= 6; ++food) {
+            const std::string n = std::to_string(food);
+            (levels[food - 1] < 2 ? locked : open).push_back("btn_" + n);
+            icons.push_back("food_" + n);
+            EXPECT_EQ(rowClip("btn_" + n)->totalFrames(), 4);
+            EXPECT_EQ(rowClip("food_" + n)->totalFrames(), 5);
+        }
+        expectShown(row(), open);
+        expectShown(row(), locked, {locked.begin(), locked.end()});
+        expectShown(row(), icons, {icons.begin(), icons.end()});
+        // A click on an icon reaches the food button beneath it.
+        for (const auto& name : open) {
+            const auto button = rowClip(name);
+            EXPECT_TRUE(player_->reachable(pathOf(*button)));
+        }
+
+        std::vector<std::shared_ptr<mirel::Logo>> logos;
+        for (const auto& child : art()->children())
+            if (auto logo = std::dynamic_pointer_cast<mirel::Logo>(child)) logos.push_back(logo);
+        ASSERT_EQ(logos.size(), 1u);
+        const rt::Point origin = logos[0]->localToGlobal({0, 0});
+        const rt::Rect box{origin.x, origin.y, 200, 50};
+        EXPECT_GE(box.left(), 0);
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.right(), 660);
+        EXPECT_LE(box.bottom(), 480);
+        for (const auto& name : buttons)
+            EXPECT_FALSE(box.overlaps(art()->childByName(name)->getBounds(host_->stage().get()))) << name;
+        for (const auto& name : open)
+            EXPECT_FALSE(box.overlaps(rowClip(name)->getBounds(host_->stage().get()))) << name;
+
+        shot(angel ? "levelmap_angel.png" : "levelmap_demon.png");
+        manager_->destroy();
+        manager_.reset();
+    }
+}
+
+TEST_F(LevelMapArtTest, EveryIconFrameIsItsOwnPicture) {
+    openMap();
+    for (int food = 1; food <= 6; ++food) {
+        SCOPED_TRACE(food);
+        const auto icon = rowClip("food_" + std::to_string(food));
+        const rt::Rect r = icon->getBounds(host_->stage().get());
+        const PixelBox box{static_cast<int>(r.left()), static_cast<int>(r.top()), static_cast<int>(r.right()),
+                           static_cast<int>(r.bottom())};
+        std::vector<std::vector<std::uint32_t>> pictures;
+        for (int frame = 1; frame <= 5; ++frame) {
+            icon->stopAt(frame);
+            pictures.push_back(pixelsIn(render(), box));
+        }
+        for (std::size_t a = 0; a < pictures.size(); ++a)
+            for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a + 1 << " " << b + 1;
+    }
+}
+
+TEST_F(LevelMapArtTest, ThePageTurnIsDrawnOverTheBookOnEveryFrameItShows) {
+    openMap();
+    const auto book = art()->childByNameAs<rt::Clip>("bookMc");
+    clickOn(art(), "changeBtn");
+    std::vector<std::vector<std::uint32_t>> pictures;
+    const PixelBox whole{20, 66, 640, 444};
+    for (int frame = 1; frame < book->totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(book->currentFrame(), frame);
+        expectShown(art(), {"bookMc"}, {"bookMc"});
+        pictures.push_back(pixelsIn(render(), whole));
+        if (frame == 4) shot("levelmap_flip.png");
+        player_->tick();
+    }
+    for (std::size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i - 1], pictures[i]) << "frame " << i + 1;
+}
+
+TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree) {
+    Data::userProfile->angelFoodsArr = {4, 2, 2, 1, 1, 1};
+    openMap();
+    clickOn(row(), "btn_1");
+    const auto window = map()->popWin()->art();
+    expectShown(window, {"starMc", "cookBtn", "naughtyBtn", "backBtn"}, {"starMc", "naughtyBtn"});
+    for (const auto& name : {"changeBtn", "helpBtn", "backBtn", "mainBtn"})
+        EXPECT_TRUE(player_->reachable(pathOf(*art()->childByName(name)))) << name;
+    shot("levelmap_food_window.png");
+}
+
+}  // namespace
+}  // namespace levelmap_test

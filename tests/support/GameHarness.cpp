@@ -1,0 +1,147 @@
+#include "tests/support/GameHarness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "game/MyGamesettings.h"
+#include "game/data/Data.h"
+#include "game/data/GlobalData.h"
+#include "game/data/UserProfile.h"
+#include "game/devutils/Attach.h"
+#include "game/events/EventUI.h"
+#include "game/logic/cooking/CookingManager.h"
+#include "game/ui/components/PlaySounds.h"
+#include "game/utils/SharedObjectUtil.h"
+#include "game/utils/SoundsManager.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/DisplayPath.h"
+#include "runtime/tween/Tweens.h"
+
+namespace game_test {
+
+TempDir::TempDir(const std::string& tag) {
+    std::string pattern = (fs::temp_directory_path() / ("marvesta-" + tag + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+fs::path sourceDir() {
+    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
+    return root ? fs::path(root) : fs::path(MARVESTA_ASSET_DIR).parent_path();
+}
+
+fs::path copyGameAssets(const std::vector<std::string>& parts) {
+    static TempDir programFolder("assets");
+    static int made = 0;
+    const fs::path folder = programFolder.path() / ("library-" + std::to_string(made++));
+    fs::create_directories(folder);
+    for (const auto& part : parts)
+        fs::copy(sourceDir() / "assets" / part, folder / part, fs::copy_options::recursive);
+    return folder;
+}
+
+std::string toneSoundsJson(const std::vector<Tone>& tones) {
+    std::string json = "{\"sounds\": {";
+    for (std::size_t i = 0; i < tones.size(); ++i)
+        json += (i ? ", " : "") + ("\"" + tones[i].name + "\": {\"voices\": [{\"freq\": " +
+                                   std::to_string(tones[i].freq) +
+                                   ", \"duration\": " + std::to_string(tones[i].duration) + "}]}");
+    json += "}}";
+    return json;
+}
+
+std::vector<std::int64_t> playsOf(const std::string& sound) {
+    std::vector<std::int64_t> ticks;
+    for (const auto& record : rt::Mixer::instance().soundLog())
+        if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound == sound) ticks.push_back(record.tick);
+    return ticks;
+}
+
+std::vector<std::string> playingSounds() {
+    std::vector<std::string> names;
+    for (const auto& entry : mirel::SoundsManager::instance()->playingSounds()) names.push_back(entry.label);
+    return names;
+}
+
+std::size_t logLinesContaining(const std::string& text) {
+    std::size_t n = 0;
+    for (const auto& line : rt::logLines())
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object) { return rt::displayPath(*object); }
+
+void resetGameGlobals() {
+    rt::Tweens::instance().cancelAllTweens();
+    rt::Mixer::instance().reset();
+    rt::Clock::instance().reset();
+    rt::clearLog();
+    rt::setLogEcho(false);
+    mirel::MyGamesettings::reset();
+    mirel::CookingManager::resetDriverBuilders();
+    mirel::UIManager::resetScreenBuilders();
+    mirel::PlaySounds::resetInstance();
+    mirel::SoundsManager::resetInstance();
+    mirel::Data::reset();
+    mirel::SharedObjectUtil::reset();
+    mirel::Attach::currentDomain.reset();
+}
+
+void GameMcTest::TearDown() {
+    if (manager_) manager_->destroy();
+    manager_.reset();
+    if (gameMc_) gameMc_->destroy();
+    player_.reset();
+    host_.reset();
+    gameMc_.reset();
+    resetGlobals();
+    if (store_) {
+        mirel::SharedObjectUtil::useStore(nullptr);
+        store_.reset();
+        rt::Store::unregisterAlias(mirel::UserProfile::ALIAS);
+    }
+}
+
+void GameMcTest::openProfileStore() {
+    store_ = std::make_unique<rt::Store>();
+    store_->setDataDirectory(temp_.path() / "store");
+    mirel::SharedObjectUtil::useStore(store_.get());
+    mirel::SharedObjectUtil::init("marvesta", "MARVESTA");
+    mirel::Data::init();
+}
+
+void GameMcTest::openCookingProfile(int food) {
+    openProfileStore();
+    mirel::MyGamesettings::GameMode = mirel::GlobalData::ANGEL_MODE;
+    mirel::MyGamesettings::CookingType = food;
+}
+
+void GameMcTest::startGameMc() {
+    host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
+    host_->start([this](rt::Stage& stage) {
+        gameMc_ = rt::make<rt::Sprite>();
+        gameMc_->setName("GameMc");
+        stage.addChild(gameMc_);
+    });
+    player_ = std::make_unique<player::ScriptedPlayer>(*host_);
+}
+
+void GameMcTest::usePlaceholderScreens(const std::vector<std::pair<std::string, std::string>>& screens) {
+    for (const auto& [type, name] : screens)
+        mirel::UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
+            return rt::make<mirel::PlaceholderScreen>(root, name);
+        });
+}
+
+void GameMcTest::openScreen(const std::string& type) { gameMc_->dispatchEvent(mirel::EventUI(type)); }
+
+}  // namespace game_test
