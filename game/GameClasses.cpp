@@ -1,5 +1,6 @@
 #include "game/GameClasses.h"
 
+#include "game/registry/BookClasses.h"
 #include "game/registry/ConsoleClasses.h"
 #include "game/registry/CookingClasses.h"
 #include "game/registry/LevelMapClasses.h"
@@ -19,6 +20,7 @@ void registerGameClasses() {
     registerConsoleClasses();
     registerMenuClasses();
     registerLevelMapClasses();
+    registerBookClasses();
     registerCookingClasses();
     registerPortalClasses();
     registerMainClasses();

@@ -5,8 +5,11 @@
 #include "game/devutils/GC.h"
 #include "game/events/EventUI.h"
 #include "game/ui/PlaceholderScreen.h"
+#include "game/ui/UICookBook.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
+#include "game/ui/UIGameComplete.h"
+#include "game/ui/UIGameOver.h"
 #include "game/ui/UILevelMap.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UISelectCharacter.h"
@@ -35,12 +38,9 @@ std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
         {EventUI::COOKING, [](auto& r, bool) { return rt::make<UICooking>(r); }},
         {EventUI::COOKING_COMPLETE, [](auto& r, bool) { return rt::make<UICookingComplete>(r); }},
         {EventUI::GAME, placeholder("UIGame")},
-        {EventUI::COOK_BOOK, placeholder("UICookBook")},
-        {EventUI::GAME_OVER,
-         [](const std::shared_ptr<rt::Container>& root, bool isBeCatch) -> std::shared_ptr<AbstractScreen> {
-             return rt::make<PlaceholderScreen>(root, "UIGameOver", isBeCatch);
-         }},
-        {EventUI::GAME_COMPLETE, placeholder("UIGameComplete")},
+        {EventUI::COOK_BOOK, [](auto& r, bool) { return rt::make<UICookBook>(r); }},
+        {EventUI::GAME_OVER, [](auto& r, bool isBeCatch) { return rt::make<UIGameOver>(r, isBeCatch); }},
+        {EventUI::GAME_COMPLETE, [](auto& r, bool) { return rt::make<UIGameComplete>(r); }},
     };
 }
 

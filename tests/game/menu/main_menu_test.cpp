@@ -24,6 +24,11 @@ constexpr int kSpace = 32;
 
 class MainMenuTest : public MenuTest {
 protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // The cook book's art is not in the menus' library: a stand-in shows the switch.
+        usePlaceholderScreens({{EventUI::COOK_BOOK, "UICookBook"}});
+    }
     [[nodiscard]] std::shared_ptr<rt::Container> art() const { return gameMc_->childAt(0)->self<rt::Container>(); }
     [[nodiscard]] std::string placeholderName() const {
         auto placeholder = screenAs<PlaceholderScreen>();

@@ -91,10 +91,15 @@ protected:
                                          std::pair{EventUI::SELECT_CHARACTER, "UISelectCharacter"},
                                          std::pair{EventUI::LEVEL_MAP, "UILevelMap"},
                                          std::pair{EventUI::COOKING, "UICooking"},
-                                         std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"}})
+                                         std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"},
+                                         std::pair{EventUI::COOK_BOOK, "UICookBook"},
+                                         std::pair{EventUI::GAME_COMPLETE, "UIGameComplete"}})
             UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
                 return rt::make<PlaceholderScreen>(root, name);
             });
+        UIManager::setScreenBuilder(EventUI::GAME_OVER, [](const std::shared_ptr<rt::Container>& root, bool isBeCatch) {
+            return rt::make<PlaceholderScreen>(root, "UIGameOver", isBeCatch);
+        });
     }
     // Builds ScriptedScreens for a type, keeping the last one built.
     void scripted(const std::string& type, const std::string& name, std::function<void(ScriptedScreen&)> setUp = {}) {

@@ -1,0 +1,227 @@
+// The cook book's and the result screens' art as a player sees it: every named
+// child the code uses is on the stage, visible, inside it, reachable where it
+// takes clicks, and draws a picture of its own; the frames the code shows exist.
+// With MARVESTA_SHOTS set to a folder the screens are saved there as PNG.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "game/display/Logo.h"
+#include "runtime/render/Renderer.h"
+#include "tests/game/book/BookHarness.h"
+
+namespace book_test {
+namespace {
+
+class BookArtTest : public BookTest {
+protected:
+    const rt::BitmapData& render() {
+        renderer_.render(*host_->stage());
+        return renderer_.frame();
+    }
+
+    struct Box {
+        int left, top, right, bottom;
+    };
+    std::vector<std::uint32_t> pixelsIn(const Box& b) {
+        const auto& frame = render();
+        std::vector<std::uint32_t> pixels;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) pixels.push_back(frame.pixel(x, y));
+        return pixels;
+    }
+
+    // Each child is visible down from the stage, inside it, reachable unless
+    // said otherwise, and draws something of its own: hiding it changes what
+    // shows in its box. Text fields (`sparse`) only need to change some of it.
+    void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
+                     const std::set<std::string>& deaf = {}, bool sparse = false) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            const auto child = parent->childByName(name);
+            ASSERT_TRUE(child) << "the art holds no \"" << name << "\"";
+            for (const rt::DisplayObject* o = child.get(); o; o = o->parent()) EXPECT_TRUE(o->visible());
+            const rt::Rect r = child->getBounds(host_->stage().get());
+            ASSERT_FALSE(r.isEmpty());
+            EXPECT_GE(r.left(), 0);
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.right(), 660);
+            EXPECT_LE(r.bottom(), 480);
+            EXPECT_EQ(player_->reachable(game_test::pathOf(child)), !deaf.count(name));
+
+            const Box box{std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
+                          std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};
+            const auto shown = pixelsIn(box);
+            std::map<std::uint32_t, std::size_t> counts;
+            for (auto p : shown) ++counts[p];
+            EXPECT_GE(counts.size(), 3u) << "a single-colour area";
+            child->setVisible(false);
+            const auto hidden = pixelsIn(box);
+            child->setVisible(true);
+            std::size_t changed = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
+            if (sparse) EXPECT_GT(changed, shown.size() / 50) << "the child draws nearly nothing";
+            else EXPECT_GT(changed, shown.size() / 4) << "the child draws little or nothing of its own";
+        }
+    }
+
+    // The publisher logo's box lies inside the stage and clear of the buttons.
+    void expectLogoClear(const std::shared_ptr<rt::Container>& art, const std::vector<std::shared_ptr<rt::DisplayObject>>& buttons) {
+        std::vector<std::shared_ptr<mirel::Logo>> logos;
+        for (const auto& child : art->children())
+            if (auto logo = std::dynamic_pointer_cast<mirel::Logo>(child)) logos.push_back(logo);
+        ASSERT_EQ(logos.size(), 1u);
+        const rt::Point origin = logos[0]->localToGlobal({0, 0});
+        const rt::Rect box{origin.x, origin.y, 200, 50};
+        EXPECT_GE(box.left(), 0);
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.right(), 660);
+        EXPECT_LE(box.bottom(), 480);
+        for (const auto& button : buttons)
+            EXPECT_FALSE(box.overlaps(button->getBounds(host_->stage().get()))) << button->name();
+    }
+
+    void shot(const std::string& file) {
+        const char* folder = std::getenv("MARVESTA_SHOTS");
+        if (!folder) return;
+        render();
+        renderer_.writePng((fs::path(folder) / file).string());
+    }
+
+    rt::Renderer renderer_;
+};
+
+TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {
+    Data::userProfile->angelFoodsArr = {5, 3, 2, 1, 1, 1};
+    Data::userProfile->demonFoodsArr = {4, 2, 1, 1, 1, 1};
+    const auto book = openCookBook();
+    const auto art = book->art();
+    for (const auto* name : {"picLeft", "picRight"}) EXPECT_EQ(clipOf(art, name)->totalFrames(), 14) << name;
+    const std::vector<std::string> buttons{"helpBtn", "backBtn", "mainBtn", "rightBtn"};
+    for (const auto& name : buttons) EXPECT_EQ(clipOf(art, name)->totalFrames(), 4) << name;
+    expectShown(art, {"picLeft", "picRight"});
+    expectShown(art, buttons);
+    expectShown(art, {"leftBtn"}, {"leftBtn"});  // locked on the first page
+    expectShown(art, {"pageTxt_1", "pageTxt_2"}, {"pageTxt_1", "pageTxt_2"}, true);
+    expectShown(art, {"lightMc"}, {"lightMc"});
+    std::vector<std::shared_ptr<rt::DisplayObject>> clickable;
+    for (const auto& name : buttons) clickable.push_back(art->childByName(name));
+    clickable.push_back(art->childByName("leftBtn"));
+    expectLogoClear(art, clickable);
+    shot("book_page1.png");
+
+    // Every picture frame is a picture of its own.
+    const auto pic = clipOf(art, "picLeft");
+    const rt::Rect r = pic->getBounds(host_->stage().get());
+    const Box box{static_cast<int>(r.left()), static_cast<int>(r.top()), static_cast<int>(r.right()),
+                  static_cast<int>(r.bottom())};
+    std::set<std::vector<std::uint32_t>> pictures;
+    for (int frame = 1; frame <= 14; ++frame) {
+        pic->stopAt(frame);
+        pictures.insert(pixelsIn(box));
+    }
+    EXPECT_EQ(pictures.size(), 14u);
+    pic->stopAt(1);  // back to the page's own picture
+
+    // The page turn draws over the book while it runs.
+    clickOn(art, "rightBtn");
+    player_->tick(4);
+    expectShown(art, {"bookMc"});
+    shot("book_turning.png");
+    ASSERT_TRUE(player_->tickUntil([&] { return !book->bookEffect()->isPlay(); }, 60));
+    shot("book_page2.png");
+    clickOn(art, "rightBtn");
+    ASSERT_TRUE(player_->tickUntil([&] { return !book->bookEffect()->isPlay(); }, 60));
+    shot("book_page3_locked.png");
+}
+
+TEST_F(BookArtTest, TheHiddenAvatarPartsAreDrawnForTheDayTheyShow) {
+    Data::userProfile->angelFoodsArr = {5, 1, 1, 1, 1, 1};
+    const auto art = openCookBook()->art();
+    for (const auto* name : {"uploadLeftBtn", "uploadRightBtn"}) {
+        clipOf(art, name)->setVisible(true);
+        EXPECT_EQ(clipOf(art, name)->totalFrames(), 4);
+    }
+    expectShown(art, {"uploadLeftBtn"});
+    expectShown(art, {"uploadRightBtn"}, {"uploadRightBtn"});  // its dish has no star
+    const auto upload = clipOf(art, "uploadMc");
+    EXPECT_GE(upload->totalFrames(), 16);
+    upload->setVisible(true);
+    upload->playFrom(1);
+    player_->tick(30);
+    EXPECT_EQ(upload->currentFrame(), 16) << "the panel's intro stops by itself";
+    expectShown(upload, {"uploadBtn", "cancelBtn", "avatarMc"});
+    EXPECT_GE(clipOf(upload, "avatarMc")->totalFrames(), 12);
+}
+
+TEST_F(BookArtTest, TheLossScreenShowsItsButtonsOnEveryFrame) {
+    const std::vector<std::string> buttons{"tryAgainBtn", "levelMapBtn", "mainBtn", "helpBtn"};
+    const struct {
+        std::string side;
+        bool caught;
+        std::string file;
+    } cases[] = {{GlobalData::ANGEL_MODE, false, "result_over_angel_timeout.png"},
+                 {GlobalData::DEMON_MODE, false, "result_over_demon_timeout.png"},
+                 {GlobalData::DEMON_MODE, true, "result_over_demon_caught.png"},
+                 {GlobalData::ANGEL_MODE, true, "result_over_angel_caught.png"}};
+    std::set<std::vector<std::uint32_t>> looks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto screen = openGameOver(c.side, c.caught);
+        ASSERT_EQ(screen->uiMc()->totalFrames(), 4);
+        for (const auto& name : buttons) EXPECT_EQ(clipOf(screen->uiMc(), name)->totalFrames(), 4) << name;
+        expectShown(screen->uiMc(), buttons);
+        std::vector<std::shared_ptr<rt::DisplayObject>> clickable;
+        for (const auto& name : buttons) clickable.push_back(screen->uiMc()->childByName(name));
+        expectLogoClear(screen->uiMc(), clickable);
+        looks.insert(pixelsIn({0, 0, 660, 480}));
+        shot(c.file);
+        open<mirel::UIMain>(EventUI::MAINMENU);
+    }
+    EXPECT_EQ(looks.size(), 4u) << "each result has its own picture";
+}
+
+TEST_F(BookArtTest, TheWinScreenShowsTheCardTheStarsAndTheOtherSidesRow) {
+    Data::userProfile->angelFoodsArr = {5, 3, 2, 1, 1, 1};
+    Data::userProfile->demonFoodsArr = {4, 2, 1, 1, 1, 1};
+    for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
+        SCOPED_TRACE(side);
+        const bool angel = side == GlobalData::ANGEL_MODE;
+        const auto screen = openGameComplete(side, angel ? 2 : 1, angel ? 4 : 5);
+        const auto art = screen->uiMc();
+        ASSERT_EQ(art->totalFrames(), 2);
+        const std::vector<std::string> buttons{"pauseBtn", "helpBtn", "soundBtn"};
+        for (const auto& name : buttons) EXPECT_EQ(clipOf(art, name)->totalFrames(), 4) << name;
+        expectShown(art, buttons);
+        expectShown(art, {"uiMc"});
+        const auto card = screen->containerMc();
+        EXPECT_EQ(clipOf(card, "foodMc")->totalFrames(), 6);
+        EXPECT_EQ(clipOf(card, "starMc")->totalFrames(), 3);
+        expectShown(card, {"cookBookBtn", "continueBtn"});
+        expectShown(card, {"foodMc", "starMc"});
+        const std::string rowName = angel ? "demonIcons" : "angelIcons";
+        expectShown(card, {rowName}, {rowName});
+        const auto row = card->childByNameAs<rt::Container>(rowName);
+        std::vector<std::string> icons, rowButtons;
+        for (int food = 1; food <= 6; ++food) {
+            icons.push_back("food_" + std::to_string(food));
+            rowButtons.push_back("btn_" + std::to_string(food));
+            EXPECT_EQ(clipOf(row, icons.back())->totalFrames(), 5);
+            EXPECT_EQ(clipOf(row, rowButtons.back())->totalFrames(), 4);
+        }
+        // Each icon stands over its button: the button shows as the ring around it.
+        expectShown(row, rowButtons, {rowButtons.begin(), rowButtons.end()}, true);
+        expectShown(row, icons, {icons.begin(), icons.end()});
+        std::vector<std::shared_ptr<rt::DisplayObject>> clickable;
+        for (const auto& name : buttons) clickable.push_back(art->childByName(name));
+        clickable.push_back(card->childByName("cookBookBtn"));
+        clickable.push_back(card->childByName("continueBtn"));
+        expectLogoClear(art, clickable);
+        shot(angel ? "result_win_angel.png" : "result_win_demon.png");
+        open<mirel::UIMain>(EventUI::MAINMENU);
+    }
+}
+
+}  // namespace
+}  // namespace book_test
