@@ -4,12 +4,12 @@
 // With MARVESTA_SHOTS set to a folder the screens are saved there as PNG.
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
 
 #include "game/display/Logo.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/book/BookHarness.h"
+#include "tests/support/ArtChecks.h"
 
 namespace book_test {
 namespace {
@@ -21,49 +21,18 @@ protected:
         return renderer_.frame();
     }
 
-    struct Box {
-        int left, top, right, bottom;
-    };
-    std::vector<std::uint32_t> pixelsIn(const Box& b) {
-        const auto& frame = render();
-        std::vector<std::uint32_t> pixels;
-        for (int y = b.top; y < b.bottom; ++y)
-            for (int x = b.left; x < b.right; ++x) pixels.push_back(frame.pixel(x, y));
-        return pixels;
-    }
+    using Box = game_test::PixelBox;
+    std::vector<std::uint32_t> pixelsIn(const Box& b) { return game_test::pixelsIn(render(), b); }
 
     // Each child is visible down from the stage, inside it, reachable unless
     // said otherwise, and draws something of its own: hiding it changes what
     // shows in its box. Text fields (`sparse`) only need to change some of it.
     void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
                      const std::set<std::string>& deaf = {}, bool sparse = false) {
-        for (const auto& name : names) {
-            SCOPED_TRACE(name);
-            const auto child = parent->childByName(name);
-            ASSERT_TRUE(child) << "the art holds no \"" << name << "\"";
-            for (const rt::DisplayObject* o = child.get(); o; o = o->parent()) EXPECT_TRUE(o->visible());
-            const rt::Rect r = child->getBounds(host_->stage().get());
-            ASSERT_FALSE(r.isEmpty());
-            EXPECT_GE(r.left(), 0);
-            EXPECT_GE(r.top(), 0);
-            EXPECT_LE(r.right(), 660);
-            EXPECT_LE(r.bottom(), 480);
-            EXPECT_EQ(player_->reachable(game_test::pathOf(child)), !deaf.count(name));
-
-            const Box box{std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
-                          std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};
-            const auto shown = pixelsIn(box);
-            std::map<std::uint32_t, std::size_t> counts;
-            for (auto p : shown) ++counts[p];
-            EXPECT_GE(counts.size(), 3u) << "a single-colour area";
-            child->setVisible(false);
-            const auto hidden = pixelsIn(box);
-            child->setVisible(true);
-            std::size_t changed = 0;
-            for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
-            if (sparse) EXPECT_GT(changed, shown.size() / 50) << "the child draws nearly nothing";
-            else EXPECT_GT(changed, shown.size() / 4) << "the child draws little or nothing of its own";
-        }
+        game_test::expectShown(*parent, names, *host_->stage(), *player_,
+                               [this]() -> const rt::BitmapData& { return render(); },
+                               {.notClickable = deaf, .notClickableIsDeaf = true, .nearlyOneColourFails = false,
+                                .sparse = sparse});
     }
 
     // The publisher logo's box lies inside the stage and clear of the buttons.
@@ -74,10 +43,7 @@ protected:
         ASSERT_EQ(logos.size(), 1u);
         const rt::Point origin = logos[0]->localToGlobal({0, 0});
         const rt::Rect box{origin.x, origin.y, 200, 50};
-        EXPECT_GE(box.left(), 0);
-        EXPECT_GE(box.top(), 0);
-        EXPECT_LE(box.right(), 660);
-        EXPECT_LE(box.bottom(), 480);
+        game_test::expectInside(box);
         for (const auto& button : buttons)
             EXPECT_FALSE(box.overlaps(button->getBounds(host_->stage().get()))) << button->name();
     }
@@ -114,8 +80,7 @@ TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {
     // Every picture frame is a picture of its own.
     const auto pic = clipOf(art, "picLeft");
     const rt::Rect r = pic->getBounds(host_->stage().get());
-    const Box box{static_cast<int>(r.left()), static_cast<int>(r.top()), static_cast<int>(r.right()),
-                  static_cast<int>(r.bottom())};
+    const Box box = game_test::pixelBoxOf(r);
     std::set<std::vector<std::uint32_t>> pictures;
     for (int frame = 1; frame <= 14; ++frame) {
         pic->stopAt(frame);

@@ -10,6 +10,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/cupcake/CupCakeHarness.h"
+#include "tests/support/ArtChecks.h"
 
 namespace cupcake_test {
 namespace {
@@ -27,23 +28,8 @@ const std::vector<SceneArt> sceneArts{
     {4, {{"decoratingBagsMc", "step1"}, {"cakeMc_1", "step2"}, {"cakeMc_2", "step3"}}},
 };
 
-std::set<std::uint32_t> coloursOf(const rt::DisplayObject& object, const rt::Rect& bounds) {
-    rt::BitmapData bitmap(std::max(1.0, bounds.width), std::max(1.0, bounds.height), true, 0x00000000);
-    rt::Matrix shift;
-    shift.tx = -bounds.x;
-    shift.ty = -bounds.y;
-    rt::drawInto(bitmap, object, shift);
-    std::set<std::uint32_t> colours;
-    for (std::uint32_t pixel : bitmap.pixels())
-        if ((pixel >> 24) != 0) colours.insert(pixel);
-    return colours;
-}
-
-double gap(const rt::Rect& a, const rt::Rect& b) {
-    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
-    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::max(dx, dy);
-}
+using game_test::coloursOf;
+using game_test::gapBetween;
 
 class CupCakeArtTest : public CupCakeTest {};
 
@@ -58,15 +44,13 @@ TEST_F(CupCakeArtTest, EveryItemAndArrowOfEverySceneIsDrawnInsideItsCellAndEachA
                 auto object = sceneArt->childByName(name);
                 ASSERT_NE(object, nullptr);
                 const rt::Rect box = object->getBounds(sceneArt);
-                EXPECT_GE(box.left(), 0);
-                EXPECT_LE(box.right(), 660);
-                EXPECT_GE(box.top(), 60) << "below the top band";
-                EXPECT_LE(box.bottom(), 405) << "above the plates";
+                // Below the top band and above the plates.
+                game_test::expectInside(box, {0, 60, 660, 405});
                 EXPECT_GE(coloursOf(*object, object->localBounds()).size(), 2u) << "drawn, in more than one colour";
             }
             const rt::Rect item = sceneArt->childByName(itemName)->getBounds(sceneArt);
             const rt::Rect arrow = sceneArt->childByName(arrowName)->getBounds(sceneArt);
-            EXPECT_LE(gap(item, arrow), 30) << arrowName << " stands by " << itemName;
+            EXPECT_LE(gapBetween(item, arrow), 30) << arrowName << " stands by " << itemName;
             EXPECT_TRUE(arrow.right() > item.left() && arrow.left() < item.right()) << arrowName << " over " << itemName;
         }
     }

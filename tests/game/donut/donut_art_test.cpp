@@ -7,6 +7,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/render/Renderer.h"
+#include "tests/support/ArtChecks.h"
 
 namespace donut_test {
 namespace {
@@ -85,12 +86,7 @@ Ink inkOf(const rt::DisplayObject& object) {
     return ink;
 }
 
-// The gap between two boxes (0 when they touch or overlap).
-double gapBetween(const rt::Rect& a, const rt::Rect& b) {
-    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
-    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::max(dx, dy);
-}
+using game_test::gapBetween;
 
 class DonutArtTest : public DonutTest {
 protected:
@@ -114,10 +110,7 @@ TEST_F(DonutArtTest, EveryItemArrowAndIconOfEachSceneIsDrawnInsideItsCell) {
             SCOPED_TRACE(child);
             const rt::Rect box = boundsInCell(art.number, child);
             EXPECT_FALSE(box.isEmpty());
-            EXPECT_GE(box.left(), 0);
-            EXPECT_GE(box.top(), 0);
-            EXPECT_LE(box.right(), 660);
-            EXPECT_LE(box.bottom(), 480);
+            game_test::expectInside(box);
             const Ink ink = inkOf(*find<rt::DisplayObject>(art.number, child));
             EXPECT_GT(ink.pixels, 100u) << "not drawn";
             EXPECT_GE(ink.colours, 2u) << "a single-colour area";

@@ -4,19 +4,18 @@
 // the page turn is drawn over the book. With MARVESTA_SHOTS set to a folder the
 // two sides, the page turn and the food window are saved there as PNG.
 #include <algorithm>
-#include <map>
 
 #include "game/display/Logo.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/levelmap/LevelMapHarness.h"
+#include "tests/support/ArtChecks.h"
 
 namespace levelmap_test {
 namespace {
 
-struct PixelBox {
-    int left, top, right, bottom;  // right and bottom exclusive
-};
+using game_test::PixelBox;
+using game_test::pixelsIn;
 
 class LevelMapArtTest : public LevelMapTest {
 protected:
@@ -25,50 +24,13 @@ protected:
         return renderer_.frame();
     }
 
-    static std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox& box) {
-        std::vector<std::uint32_t> pixels;
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x) pixels.push_back(frame.pixel(x, y));
-        return pixels;
-    }
-
     // Each child is visible down from the stage, inside the stage, reachable by
     // the pointer unless said otherwise, and draws a picture of several colours
     // that is its own: hiding it changes much of what shows in its box.
     void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
                      const std::set<std::string>& notClickable = {}) {
-        for (const auto& name : names) {
-            SCOPED_TRACE(name);
-            const auto child = parent->childByName(name);
-            ASSERT_TRUE(child) << "the art holds no \"" << name << "\"";
-            for (const rt::DisplayObject* o = child.get(); o; o = o->parent()) EXPECT_TRUE(o->visible());
-            const rt::Rect r = child->getBounds(host_->stage().get());
-            ASSERT_FALSE(r.isEmpty());
-            EXPECT_GE(r.left(), 0);
-            EXPECT_GE(r.top(), 0);
-            EXPECT_LE(r.right(), 660);
-            EXPECT_LE(r.bottom(), 480);
-            if (!notClickable.count(name)) {
-                EXPECT_TRUE(player_->reachable(pathOf(*child)));
-            }
-
-            const PixelBox box{std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
-                               std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};
-            const auto shown = pixelsIn(render(), box);
-            std::map<std::uint32_t, std::size_t> counts;
-            for (auto p : shown) ++counts[p];
-            std::size_t commonest = 0;
-            for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
-            EXPECT_GE(counts.size(), 3u) << "a single-colour area";
-            EXPECT_LT(commonest, shown.size() * 9 / 10) << "nearly a single-colour area";
-
-            child->setVisible(false);
-            const auto hidden = pixelsIn(render(), box);
-            child->setVisible(true);
-            std::size_t changed = 0;
-            for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
-            EXPECT_GT(changed, shown.size() / 4) << "the child draws little or nothing of its own";
-        }
+        game_test::expectShown(*parent, names, *host_->stage(), *player_,
+                               [this]() -> const rt::BitmapData& { return render(); }, {.notClickable = notClickable});
     }
 
     void shot(const std::string& file) {
@@ -120,10 +82,7 @@ TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
         ASSERT_EQ(logos.size(), 1u);
         const rt::Point origin = logos[0]->localToGlobal({0, 0});
         const rt::Rect box{origin.x, origin.y, 200, 50};
-        EXPECT_GE(box.left(), 0);
-        EXPECT_GE(box.top(), 0);
-        EXPECT_LE(box.right(), 660);
-        EXPECT_LE(box.bottom(), 480);
+        game_test::expectInside(box);
         for (const auto& name : buttons)
             EXPECT_FALSE(box.overlaps(art()->childByName(name)->getBounds(host_->stage().get()))) << name;
         for (const auto& name : open)
@@ -141,8 +100,7 @@ TEST_F(LevelMapArtTest, EveryIconFrameIsItsOwnPicture) {
         SCOPED_TRACE(food);
         const auto icon = rowClip("food_" + std::to_string(food));
         const rt::Rect r = icon->getBounds(host_->stage().get());
-        const PixelBox box{static_cast<int>(r.left()), static_cast<int>(r.top()), static_cast<int>(r.right()),
-                           static_cast<int>(r.bottom())};
+        const PixelBox box = game_test::pixelBoxOf(r);
         std::vector<std::vector<std::uint32_t>> pictures;
         for (int frame = 1; frame <= 5; ++frame) {
             icon->stopAt(frame);

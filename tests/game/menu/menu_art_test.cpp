@@ -2,7 +2,6 @@
 // the stage, visible, reachable and drawn, on every frame the code shows. With
 // MARVESTA_SHOTS set to a folder, the screens are also saved there as PNG.
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "game/MoreGamesMain.h"
@@ -16,16 +15,15 @@
 #include "game/ui/components/PlayLevelWin.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/menu/MenuHarness.h"
+#include "tests/support/ArtChecks.h"
 
 namespace menu_test {
 namespace {
 
 using mirel::EventUI;
 
-// A rectangle of whole pixels inside the stage.
-struct PixelBox {
-    int left, top, right, bottom;  // right and bottom exclusive
-};
+using game_test::PixelBox;
+using game_test::pixelsIn;
 
 class MenuArtTest : public MenuTest {
 protected:
@@ -34,51 +32,14 @@ protected:
         return renderer_.frame();
     }
 
-    static std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox& box) {
-        std::vector<std::uint32_t> pixels;
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x) pixels.push_back(frame.pixel(x, y));
-        return pixels;
-    }
-
     // Checks the named children of an art as the code will use them: each is
     // visible down from the stage, lies inside the stage, can be reached by the
     // pointer (unless told otherwise) and draws a picture of several colours
     // that is its own (hiding it changes what the player sees there).
     void expectShown(const std::shared_ptr<rt::Container>& art, const std::vector<std::string>& names,
                      const std::set<std::string>& notClickable = {}) {
-        for (const auto& name : names) {
-            SCOPED_TRACE(name);
-            const auto child = art->childByName(name);
-            ASSERT_TRUE(child) << "the art holds no \"" << name << "\"";
-            for (const rt::DisplayObject* o = child.get(); o; o = o->parent()) EXPECT_TRUE(o->visible());
-            const rt::Rect r = child->getBounds(host_->stage().get());
-            ASSERT_FALSE(r.isEmpty());
-            EXPECT_GE(r.left(), 0);
-            EXPECT_GE(r.top(), 0);
-            EXPECT_LE(r.right(), 660);
-            EXPECT_LE(r.bottom(), 480);
-            if (!notClickable.count(name)) {
-                EXPECT_TRUE(player_->reachable(rt::displayPath(*child)));
-            }
-
-            const PixelBox box{std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
-                               std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};
-            const auto shown = pixelsIn(render(), box);
-            std::map<std::uint32_t, std::size_t> counts;
-            for (auto p : shown) ++counts[p];
-            std::size_t commonest = 0;
-            for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
-            EXPECT_GE(counts.size(), 3u) << "a single-colour area";
-            EXPECT_LT(commonest, shown.size() * 9 / 10) << "nearly a single-colour area";
-
-            child->setVisible(false);
-            const auto hidden = pixelsIn(render(), box);
-            child->setVisible(true);
-            std::size_t changed = 0;
-            for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
-            EXPECT_GT(changed, shown.size() / 4) << "the child draws little or nothing of its own";
-        }
+        game_test::expectShown(*art, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); },
+                               {.notClickable = notClickable});
     }
 
     // Every named button has the four button frames.
