@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "game/events/EventUI.h"
 #include "runtime/core/Error.h"
 
 namespace mirel {
@@ -29,6 +30,12 @@ void AbstractScreen::removeBtn() {
     ButtonManager::Instance().removeBtn(_normalBtnArr);
     _normalBtnArr.clear();
     _normalBtnNameArr.clear();
+}
+
+void AbstractScreen::changeScreen(const std::string& type) {
+    const auto root = _root;  // held: this screen is destroyed inside the dispatch
+    EventUI event(type);
+    root->dispatchEvent(event);
 }
 
 }  // namespace mirel

@@ -40,6 +40,9 @@ public:
     void destroy() override;
 
 protected:
+    // Asks the screen manager for the next screen by an EventUI on "GameMc". The
+    // manager destroys this screen inside the dispatch: call it last.
+    void changeScreen(const std::string& type);
     // Makes both button lists, empty. A screen's initBtn() calls the base, pushes
     // its names, then calls getAllNormalBtn().
     virtual void initBtn();

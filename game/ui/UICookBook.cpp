@@ -164,12 +164,6 @@ void UICookBook::closeHelpWin() {
 
 void UICookBook::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
 
-void UICookBook::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    root->dispatchEvent(EventUI(type));
-}
-
 void UICookBook::destroy() {
     if (isDestroyed()) return;
     closeHelpWin();

@@ -76,7 +76,6 @@ private:
     void turnPage(const std::string& changeStyle);
     void openHelpWin();
     void closeHelpWin();
-    void changeScreen(const std::string& type);
 
     int _currPage = 1;            // 1 … 6, also the food number
     std::string _changeStyle;     // the arrow pressed last: FRONT or NEXT

@@ -111,12 +111,6 @@ void UIGameComplete::onPopWinUIHandler(EventUI& event) {
     changeScreen(type);
 }
 
-void UIGameComplete::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    root->dispatchEvent(EventUI(type));
-}
-
 void UIGameComplete::destroy() {
     if (isDestroyed()) return;
     closePopWin();

@@ -55,7 +55,6 @@ private:
     void openHelpWin();
     void openPauseWin();
     void closePopWin();
-    void changeScreen(const std::string& type);
 
     std::shared_ptr<rt::Clip> _uiMc;         // the art
     std::shared_ptr<rt::Clip> _containerMc;  // "uiMc" of the side's frame: the result card

@@ -60,12 +60,6 @@ void UIGameOver::closeHelpWin() {
 
 void UIGameOver::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
 
-void UIGameOver::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    root->dispatchEvent(EventUI(type));
-}
-
 void UIGameOver::destroy() {
     if (isDestroyed()) return;
     closeHelpWin();

@@ -42,7 +42,6 @@ private:
     void onHelpOkHandler(EventPopWin& event);
     void openHelpWin();
     void closeHelpWin();
-    void changeScreen(const std::string& type);
 
     std::shared_ptr<rt::Clip> _uiMc;
     bool _isBeCatch;

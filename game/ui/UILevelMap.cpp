@@ -171,13 +171,6 @@ void UILevelMap::onChooseModeHandler(EventChooseModeWin& event) {
     else if (event.type() == EventChooseModeWin::NAUGHTY_MODE) changeScreen(EventUI::GAME);
 }
 
-void UILevelMap::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    EventUI event(type);
-    root->dispatchEvent(event);
-}
-
 void UILevelMap::destroy() {
     if (isDestroyed()) return;
     closePopWin();

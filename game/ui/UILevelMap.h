@@ -78,7 +78,6 @@ private:
     void openHelpWin();
     void openPlayLevelWin(int level);
     void closePopWin();
-    void changeScreen(const std::string& type);
 
     std::shared_ptr<rt::Clip> _uiMc;                 // "Art_LevelMap"
     std::shared_ptr<AbstractChooseFood> _chooseFood; // the row of the side shown

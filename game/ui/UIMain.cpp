@@ -111,13 +111,6 @@ void UIMain::onKeyHandler(rt::KeyboardEvent& event) {
     changeScreen(EventUI::GAME);
 }
 
-void UIMain::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    EventUI event(type);
-    root->dispatchEvent(event);
-}
-
 void UIMain::openHelpWin() {
     closeHelpWin();
     _howToPlayWin = rt::make<HowToPlayWin>(_root);

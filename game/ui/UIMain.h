@@ -47,7 +47,6 @@ private:
     void onHelpOkHandler(EventPopWin& event);
     void openHelpWin();
     void closeHelpWin();
-    void changeScreen(const std::string& type);
 
     std::shared_ptr<HowToPlayWin> _howToPlayWin;
     std::shared_ptr<QualityButton> _qualityBtn;

@@ -78,13 +78,6 @@ void UISelectCharacter::chooseSide(const std::string& gameMode) {
     changeScreen(EventUI::LEVEL_MAP);
 }
 
-void UISelectCharacter::changeScreen(const std::string& type) {
-    // The screen manager destroys this screen inside the dispatch.
-    const auto root = _root;
-    EventUI event(type);
-    root->dispatchEvent(event);
-}
-
 void UISelectCharacter::openHelpWin() {
     closeHelpWin();
     _howToPlayWin = rt::make<HowToPlayWin>(_root);

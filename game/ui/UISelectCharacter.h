@@ -38,7 +38,6 @@ private:
     void closeHelpWin();
     // Sets the side, then asks for the level map.
     void chooseSide(const std::string& gameMode);
-    void changeScreen(const std::string& type);
 
     std::shared_ptr<HowToPlayWin> _howToPlayWin;
     std::shared_ptr<NormalButtonClass> _angelBtn;
