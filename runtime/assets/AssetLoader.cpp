@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <sstream>
 
 #include "runtime/audio/Synth.h"
 #include "runtime/core/ClassRegistry.h"
@@ -28,6 +29,8 @@ constexpr int kToEnd = -1;
 // The most frames a clip may have, however a frame number is written (a number,
 // a text, a range, a label list by frame): every frame costs memory at load.
 constexpr std::int64_t kMaxFrames = 100000;
+// The deepest nesting of lists and maps an asset file may have.
+constexpr std::size_t kMaxJsonDepth = 256;
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 
@@ -83,9 +86,30 @@ void checkKeys(const json& object, std::initializer_list<const char*> allowed, c
     }
 }
 
-double number(const json& j, const std::string& what, const Where& where) {
+// Limits of the numbers that size and place things: far beyond any art, low
+// enough that what they build stays drawable (text is laid out in whole
+// fractions of a pixel held in an int; a huge glyph or scale would be
+// rasterised at that size).
+constexpr double kMaxPosition = 1e6;   // x, y
+constexpr double kMaxScale = 1000;     // scale, scaleX, scaleY
+constexpr double kMaxTextSize = 1000;  // a format's size and leading
+constexpr double kMaxTextBox = 1e5;    // a text box's width and height
+
+std::string plainNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// A number, within ±limit when one is given.
+double number(const json& j, const std::string& what, const Where& where,
+              double limit = std::numeric_limits<double>::infinity()) {
     if (!j.is_number()) where.fail(what + " must be a number, not " + j.type_name());
-    return j.get<double>();
+    const double v = j.get<double>();
+    if (!(v >= -limit && v <= limit))
+        where.fail(what + " must be a number from " + plainNumber(-limit) + " to " + plainNumber(limit) + ", not " +
+                   j.dump());
+    return v;
 }
 
 bool boolean(const json& j, const std::string& what, const Where& where) {
@@ -123,11 +147,11 @@ TextFormat readFormat(const json& j, const std::string& what, const std::map<std
     TextFormat f;
     if (j.contains("font")) f.font = text(j["font"], what + ".font", where);
     if (j.contains("size")) {
-        f.size = number(j["size"], what + ".size", where);
+        f.size = number(j["size"], what + ".size", where, kMaxTextSize);
         if (!(f.size > 0)) where.fail(what + ".size must be above 0");
     }
     if (j.contains("bold")) f.bold = boolean(j["bold"], what + ".bold", where);
-    if (j.contains("leading")) f.leading = number(j["leading"], what + ".leading", where);
+    if (j.contains("leading")) f.leading = number(j["leading"], what + ".leading", where, kMaxTextSize);
     if (j.contains("kerning")) f.kerning = boolean(j["kerning"], what + ".kerning", where);
     if (j.contains("colour")) {
         const json& c = j["colour"];
@@ -357,7 +381,10 @@ private:
     Placement readPlacement(const json& j);
     Keyframe readPose(const json& j, Keyframe base, const std::string& what) const;
     TextFieldSpec readText(const json& j, const std::string& what) const;
-    double number(const json& j, const std::string& what) const { return rt::number(j, what, where_); }
+    double number(const json& j, const std::string& what,
+                  double limit = std::numeric_limits<double>::infinity()) const {
+        return rt::number(j, what, where_, limit);
+    }
     bool boolean(const json& j, const std::string& what) const { return rt::boolean(j, what, where_); }
     std::string text(const json& j, const std::string& what) const { return rt::text(j, what, where_); }
 
@@ -508,11 +535,11 @@ void SymbolReader::readActions(const json& j) {
 }
 
 Keyframe SymbolReader::readPose(const json& j, Keyframe base, const std::string& what) const {
-    if (j.contains("x")) base.x = number(j["x"], what + ".x");
-    if (j.contains("y")) base.y = number(j["y"], what + ".y");
-    if (j.contains("scale")) base.scaleX = base.scaleY = number(j["scale"], what + ".scale");
-    if (j.contains("scaleX")) base.scaleX = number(j["scaleX"], what + ".scaleX");
-    if (j.contains("scaleY")) base.scaleY = number(j["scaleY"], what + ".scaleY");
+    if (j.contains("x")) base.x = number(j["x"], what + ".x", kMaxPosition);
+    if (j.contains("y")) base.y = number(j["y"], what + ".y", kMaxPosition);
+    if (j.contains("scale")) base.scaleX = base.scaleY = number(j["scale"], what + ".scale", kMaxScale);
+    if (j.contains("scaleX")) base.scaleX = number(j["scaleX"], what + ".scaleX", kMaxScale);
+    if (j.contains("scaleY")) base.scaleY = number(j["scaleY"], what + ".scaleY", kMaxScale);
     if (j.contains("rotation")) base.rotation = number(j["rotation"], what + ".rotation");
     if (j.contains("alpha")) base.alpha = number(j["alpha"], what + ".alpha");
     if (j.contains("tween")) base.tween = boolean(j["tween"], what + ".tween");
@@ -524,8 +551,8 @@ TextFieldSpec SymbolReader::readText(const json& j, const std::string& what) con
     spec.text = text(j["text"], what + ".text");
     if (j.contains("html")) spec.html = boolean(j["html"], what + ".html");
     if (j.contains("format")) spec.format = readFormat(j["format"], what + ".format", loader_.formats_, where_);
-    if (j.contains("width")) spec.width = number(j["width"], what + ".width");
-    if (j.contains("height")) spec.height = number(j["height"], what + ".height");
+    if (j.contains("width")) spec.width = number(j["width"], what + ".width", kMaxTextBox);
+    if (j.contains("height")) spec.height = number(j["height"], what + ".height", kMaxTextBox);
     if (!(spec.width >= 0) || !(spec.height >= 0)) fail(what + ": a text box has no negative size");
     if (j.contains("autoSize")) {
         const std::string a = text(j["autoSize"], what + ".autoSize");
@@ -809,10 +836,17 @@ void AssetLoader::readFile(const fs::path& path) {
             if (l.object && !l.key.empty()) p.push_back(l.key);
         return p;
     };
+    // Reading a value walks it recursively (copies, messages that show it): a
+    // file nested deeper than this is refused before it could overflow the stack.
+    std::optional<std::vector<std::string>> tooDeep;
+    auto opened = [&](bool object) {
+        levels.push_back({object, {}, {}});
+        if (levels.size() > kMaxJsonDepth && !tooDeep) tooDeep = path_();
+    };
     json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start: levels.push_back({true, {}, {}}); break;
-            case json::parse_event_t::array_start: levels.push_back({false, {}, {}}); break;
+            case json::parse_event_t::object_start: opened(true); break;
+            case json::parse_event_t::array_start: opened(false); break;
             case json::parse_event_t::object_end:
             case json::parse_event_t::array_end:
                 if (!levels.empty()) levels.pop_back();
@@ -837,6 +871,9 @@ void AssetLoader::readFile(const fs::path& path) {
     } catch (const json::parse_error& e) {
         throw Error(file->name + ": " + contextOf(path_()) + "not valid JSON: " + parseErrorText(e));
     }
+    if (tooDeep)
+        throw Error(file->name + ": " + contextOf(*tooDeep) + "it nests deeper than " + std::to_string(kMaxJsonDepth) +
+                    " levels");
     if (twice) {
         const auto& [where, key] = *twice;
         if (where.size() == 1 && contextOf({where[0], key}).size() > 0) {

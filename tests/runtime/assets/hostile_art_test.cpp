@@ -79,6 +79,24 @@ const std::vector<Hostile>& hostileCases() {
         {"a directory where a picture should be", R"({"bitmaps": {"Pic_cake": "cake.png"}})",
          [](const TempAssets& a) { std::filesystem::create_directories(a.root() / "art/cake.png"); }, "Pic_cake",
          "\"cake.png\" is a directory"},
+        {"a sound recipe nested 70,000 levels deep", "",
+         [](const TempAssets& a) {
+             a.write("art/scene.json", "{\"sounds\": {\"sound_deep\": {\"voices\": " + std::string(70000, '[') +
+                                           std::string(70000, ']') + "}}}");
+         },
+         "sound_deep", "nests deeper than 256 levels"},
+        {"a text too large to draw",
+         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "format": {"size": 1e9}}]}}})", nothing,
+         "Art_sign", "size must be a number from -1000 to 1000"},
+        {"a text box too wide to lay out",
+         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "width": 1e12}]}}})", nothing, "Art_sign",
+         "width must be a number from"},
+        {"a child scaled a million times",
+         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "keys": [{"frame": 1, "scale": 1e6}]}]}}})",
+         nothing, "Art_sign", "scale must be a number from -1000 to 1000"},
+        {"a child placed beyond any stage",
+         R"({"symbols": {"Art_sign": {"children": [{"svg": "<rect width='2' height='2'/>", "x": 1e300}]}}})",
+         nothing, "Art_sign", "x must be a number from"},
         {"a picture claiming 100,000 pixels a side", R"({"bitmaps": {"Pic_cake": "cake.png"}})",
          [](const TempAssets& a) { a.write("art/cake.png", pngHeader(100000, 100000)); }, "Pic_cake",
          "larger than a bitmap may be"},
@@ -91,7 +109,7 @@ TEST(HostileArt, EachIsRefusedAtLoadNamingTheFileAndTheSymbol) {
         SCOPED_TRACE(h.story);
         TempAssets assets;
         assets.write("good.json", R"({"symbols": {"Art_fine": {"frames": 1}}})");
-        assets.write("art/scene.json", h.text);
+        if (*h.text) assets.write("art/scene.json", h.text);
         h.plant(assets);
         ::alarm(60);  // a load that blocks ends the run instead of hanging it
         try {

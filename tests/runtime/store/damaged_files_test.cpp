@@ -160,8 +160,13 @@ TEST_F(TemporaryFiles, AWriteNeverFollowsAPlantedLinkAndLeftoversOfKilledWritesG
 
     auto store = restart();
     auto record = store->open("UserData");
+    // Planted again while the game runs: the write still goes nowhere near it.
+    ASSERT_EQ(modeOf(f + ".tmp"), "nothing");
+    fs::create_symlink(victim, f + ".tmp");
     record->set("lastProfileName", "default");
     EXPECT_EQ(record->flush(), rt::Record::FLUSHED);
+    EXPECT_EQ(modeOf(f + ".tmp"), "link");
+    fs::remove(f + ".tmp");
 
     EXPECT_EQ(readText(victim), "not the game's");
     EXPECT_EQ(modeOf(file), "file");
