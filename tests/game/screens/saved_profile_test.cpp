@@ -171,6 +171,8 @@ TEST_F(SavedProfileTest, AFailedWriteIsLoggedOnceAndTheGameGoesOnWithItsValues) 
     EXPECT_NO_THROW(Data::saveUserProfile());
     EXPECT_EQ(logLinesContaining("|MFW|save failed: " + kRecord), 1u);
     EXPECT_EQ(logLinesContaining("save failed"), 1u);
+    // The line names the file that failed: the save's temporary file.
+    EXPECT_EQ(logLinesContaining(recordFile().string() + ".tmp-"), 1u);
     EXPECT_EQ(Data::userProfile->caughtTime, 2);
     EXPECT_FALSE(SharedObjectUtil::operatedSharedObject);
 
