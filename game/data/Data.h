@@ -3,6 +3,13 @@
 // makes the default profile "default" and saves it); whoever changes a field of
 // userProfile calls saveUserProfile().
 //
+// Loading never loses what was saved: when the stored name is unusable but a
+// readable profile is stored under "default", that profile is taken and the
+// name repaired; whenever loading repairs or replaces anything it read (a bad
+// name, bad fields, an unreadable profile), a copy of the record file as it was
+// is kept beside it first ("<file>.corrupt", numbered when taken), an "||MFW||"
+// line says what was done, and the repaired record is saved at once.
+//
 // The record "UserData" holds "lastProfileName" (the name of the profile saved
 // last, "default") and the profile under that name. The object stored there is
 // the object in userProfile, so the record always shows the current values.

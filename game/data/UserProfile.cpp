@@ -35,14 +35,25 @@ std::optional<int> wholeNumber(const rt::StoreValue& v) {
     return std::nullopt;
 }
 
-// Exactly six whole numbers, each accepted by `good` with its index.
-std::optional<UserProfile::FoodList> foodList(const rt::StoreValue& v, const std::function<bool(int, int)>& good) {
+// Six whole numbers, read entry by entry: an entry `good` refuses (given its
+// index) takes its default and the others keep their stored values. None when
+// the value is not a list of six whole numbers at all. `repaired` gets the
+// indexes of the entries that took their default.
+std::optional<UserProfile::FoodList> foodList(const rt::StoreValue& v, const std::function<bool(int, int)>& good,
+                                              const UserProfile::FoodList& defaults, std::vector<int>& repaired) {
+    repaired.clear();
     if (!v.is_array() || v.size() != 6) return std::nullopt;
     UserProfile::FoodList list{};
     for (int i = 0; i < 6; ++i) {
-        auto n = wholeNumber(v[static_cast<std::size_t>(i)]);
-        if (!n || !good(i, *n)) return std::nullopt;
-        list[static_cast<std::size_t>(i)] = *n;
+        const auto at = static_cast<std::size_t>(i);
+        auto n = wholeNumber(v[at]);
+        if (!n) return std::nullopt;
+        if (good(i, *n)) {
+            list[at] = *n;
+        } else {
+            list[at] = defaults[at];
+            repaired.push_back(i);
+        }
     }
     return list;
 }
@@ -128,11 +139,16 @@ void UserProfile::fromValue(const rt::StoreValue& fields) {
             return true;
         };
     };
-    auto foods = [](FoodList& field, const std::function<bool(int, int)>& good) {
-        return [&field, good](const rt::StoreValue& v) {
-            auto list = foodList(v, good);
+    // A list whose entries are whole numbers keeps every good entry; each bad
+    // one takes its default and is reported as "name[index]".
+    auto foods = [this](const char* name, FoodList& field, const std::function<bool(int, int)>& good,
+                        const FoodList& defaults) {
+        return [this, name, &field, good, &defaults](const rt::StoreValue& v) {
+            std::vector<int> repaired;
+            auto list = foodList(v, good, defaults, repaired);
             if (!list) return false;
             field = *list;
+            for (int i : repaired) replacedFields_.push_back(std::string(name) + "[" + std::to_string(i) + "]");
             return true;
         };
     };
@@ -140,9 +156,9 @@ void UserProfile::fromValue(const rt::StoreValue& fields) {
     take("quality", text(quality, isQualityName));
     take("musicEnable", flag(musicEnable));
     take("soundEnable", flag(soundEnable));
-    take("angelFoodsArr", foods(angelFoodsArr, foodLevel));
-    take("demonFoodsArr", foods(demonFoodsArr, foodLevel));
-    take("unlockNaughtyArr", foods(unlockNaughtyArr, unlockFlag));
+    take("angelFoodsArr", foods("angelFoodsArr", angelFoodsArr, foodLevel, kDefaultFoods));
+    take("demonFoodsArr", foods("demonFoodsArr", demonFoodsArr, foodLevel, kDefaultFoods));
+    take("unlockNaughtyArr", foods("unlockNaughtyArr", unlockNaughtyArr, unlockFlag, kDefaultUnlock));
     take("caughtTime", number(caughtTime, [](int n) { return n >= 0; }));
     take("isFirstQuiz", flag(isFirstQuiz));
     take("isLogin", flag(isLogin));

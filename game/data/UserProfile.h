@@ -5,7 +5,9 @@
 //
 // A stored profile is outside input: reading one checks every field, and a
 // field that is missing or not what it must be takes its default while the good
-// fields keep their stored values.
+// fields keep their stored values. A food list is read entry by entry: a list
+// of six whole numbers keeps its good entries and gives each bad one its
+// default; only a list that is not six whole numbers takes the whole default.
 #include <array>
 #include <string>
 #include <vector>
@@ -59,7 +61,8 @@ public:
     // Throws when the stored object is not a map of fields at all; otherwise
     // takes every good field and keeps the default of every bad one.
     void fromValue(const rt::StoreValue& fields) override;
-    // The fields the last fromValue() replaced by their defaults, in field order.
+    // The fields the last fromValue() replaced by their defaults, in field order;
+    // a single food-list entry is named with its index ("angelFoodsArr[3]").
     [[nodiscard]] const std::vector<std::string>& replacedFields() const { return replacedFields_; }
 
 private:

@@ -2,9 +2,14 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -21,6 +26,11 @@ namespace {
 
 // A span or range running to the symbol's last frame, fixed once the frame count is known.
 constexpr int kToEnd = -1;
+// The most frames a clip may have, however a frame number is written (a number,
+// a text, a range, a label list by frame): every frame costs memory at load.
+constexpr std::int64_t kMaxFrames = 100000;
+// The deepest nesting of lists and maps an asset file may have.
+constexpr std::size_t kMaxJsonDepth = 256;
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 
@@ -32,10 +42,20 @@ bool isDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// Whole numbers from text, refusing ones too big for an int.
-std::optional<int> parseWhole(const std::string& s) {
-    if (!isDigits(s) || s.size() > 9) return std::nullopt;
-    return std::stoi(s);
+// A whole number written as digits, however many: one too big to hold comes
+// back as the largest value, so that every cap refuses it as too big.
+std::optional<std::int64_t> parseWhole(const std::string& s) {
+    if (!isDigits(s)) return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : s) {
+        if (n > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::numeric_limits<std::int64_t>::max();
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::string notAFrame(std::int64_t n) {
+    return "frame " + std::to_string(n) + " is not a frame (frames count from 1 to " + std::to_string(kMaxFrames) + ")";
 }
 
 // Whether an SVG string is a whole document rather than elements to wrap.
@@ -66,9 +86,30 @@ void checkKeys(const json& object, std::initializer_list<const char*> allowed, c
     }
 }
 
-double number(const json& j, const std::string& what, const Where& where) {
+// Limits of the numbers that size and place things: far beyond any art, low
+// enough that what they build stays drawable (text is laid out in whole
+// fractions of a pixel held in an int; a huge glyph or scale would be
+// rasterised at that size).
+constexpr double kMaxPosition = 1e6;   // x, y
+constexpr double kMaxScale = 1000;     // scale, scaleX, scaleY
+constexpr double kMaxTextSize = 1000;  // a format's size and leading
+constexpr double kMaxTextBox = 1e5;    // a text box's width and height
+
+std::string plainNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// A number, within ±limit when one is given.
+double number(const json& j, const std::string& what, const Where& where,
+              double limit = std::numeric_limits<double>::infinity()) {
     if (!j.is_number()) where.fail(what + " must be a number, not " + j.type_name());
-    return j.get<double>();
+    const double v = j.get<double>();
+    if (!(v >= -limit && v <= limit))
+        where.fail(what + " must be a number from " + plainNumber(-limit) + " to " + plainNumber(limit) + ", not " +
+                   j.dump());
+    return v;
 }
 
 bool boolean(const json& j, const std::string& what, const Where& where) {
@@ -106,11 +147,11 @@ TextFormat readFormat(const json& j, const std::string& what, const std::map<std
     TextFormat f;
     if (j.contains("font")) f.font = text(j["font"], what + ".font", where);
     if (j.contains("size")) {
-        f.size = number(j["size"], what + ".size", where);
+        f.size = number(j["size"], what + ".size", where, kMaxTextSize);
         if (!(f.size > 0)) where.fail(what + ".size must be above 0");
     }
     if (j.contains("bold")) f.bold = boolean(j["bold"], what + ".bold", where);
-    if (j.contains("leading")) f.leading = number(j["leading"], what + ".leading", where);
+    if (j.contains("leading")) f.leading = number(j["leading"], what + ".leading", where, kMaxTextSize);
     if (j.contains("kerning")) f.kerning = boolean(j["kerning"], what + ".kerning", where);
     if (j.contains("colour")) {
         const json& c = j["colour"];
@@ -156,36 +197,105 @@ std::string contextOf(const std::vector<std::string>& path) {
     return table->second + " " + q(path[1]) + ": ";
 }
 
-std::string readText(const fs::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = !in.bad();
-    return text.str();
+// The bytes of an asset file, or none with what is wrong in `fault` ("is
+// missing", "is a directory", …). Only a regular file is read: it is opened
+// without blocking and checked before reading, so a named pipe or a device in
+// its place is refused rather than waited on or read for ever.
+std::optional<std::string> readAssetFile(const fs::path& path, std::string& fault) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        fault = errno == ENOENT || errno == ENOTDIR ? "is missing" : "cannot be read (" + std::string(std::strerror(errno)) + ")";
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        fault = "cannot be read (" + std::string(std::strerror(errno)) + ")";
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        fault = "is a directory, not a file";
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fault = S_ISFIFO(st.st_mode) ? "is a named pipe, not a file" : "is not a regular file";
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fault = "cannot be read (" + std::string(std::strerror(errno)) + ")";
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
 }
 
 Value toValue(const json& j, bool& ok) {
     ok = true;
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<std::int64_t>();
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return static_cast<double>(u);
         return static_cast<std::int64_t>(u);
     }
+    if (j.is_number_integer()) return j.get<std::int64_t>();
     if (j.is_number_float()) return j.get<double>();
     if (j.is_string()) return j.get<std::string>();
     ok = false;
     return false;
 }
 
-// Straight-alpha 0xAARRGGBB pixels of a PNG, or none when cairo cannot read it.
+// The largest picture a bitmap may be: its pixels are held twice at load.
+constexpr std::uint32_t kMaxBitmapSide = 8192;
+constexpr std::uint64_t kMaxBitmapPixels = std::uint64_t{16} << 20;
+
+// Straight-alpha 0xAARRGGBB pixels of a PNG, or none with the reason in fault.
+// The size in the picture's header is checked before anything is decoded.
 std::shared_ptr<BitmapData> readPng(const fs::path& path, std::string& fault) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    const auto bytes = readAssetFile(path, fault);
+    if (!bytes) return nullptr;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes->size() < 24 || std::memcmp(bytes->data(), kSignature, 8) != 0 || bytes->compare(12, 4, "IHDR") != 0) {
+        fault = "cannot be read (not a PNG picture)";
+        return nullptr;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+        return v;
+    };
+    const std::uint32_t headerWidth = bigEndian(16), headerHeight = bigEndian(20);
+    if (headerWidth > kMaxBitmapSide || headerHeight > kMaxBitmapSide ||
+        std::uint64_t{headerWidth} * headerHeight > kMaxBitmapPixels) {
+        fault = "is " + std::to_string(headerWidth) + " x " + std::to_string(headerHeight) +
+                " pixels, larger than a bitmap may be (" + std::to_string(kMaxBitmapSide) + " a side, " +
+                std::to_string(kMaxBitmapPixels) + " pixels)";
+        return nullptr;
+    }
+    struct Reader {
+        const std::string* bytes;
+        std::size_t at = 0;
+    } reader{&*bytes};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto* r = static_cast<Reader*>(closure);
+            if (r->bytes->size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, r->bytes->data() + r->at, length);
+            r->at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        fault = cairo_status_to_string(cairo_surface_status(png));
+        fault = std::string("cannot be read (") + cairo_status_to_string(cairo_surface_status(png)) + ")";
         cairo_surface_destroy(png);
         return nullptr;
     }
@@ -271,7 +381,10 @@ private:
     Placement readPlacement(const json& j);
     Keyframe readPose(const json& j, Keyframe base, const std::string& what) const;
     TextFieldSpec readText(const json& j, const std::string& what) const;
-    double number(const json& j, const std::string& what) const { return rt::number(j, what, where_); }
+    double number(const json& j, const std::string& what,
+                  double limit = std::numeric_limits<double>::infinity()) const {
+        return rt::number(j, what, where_, limit);
+    }
     bool boolean(const json& j, const std::string& what) const { return rt::boolean(j, what, where_); }
     std::string text(const json& j, const std::string& what) const { return rt::text(j, what, where_); }
 
@@ -289,20 +402,19 @@ private:
 };
 
 int SymbolReader::frameRef(const json& j, const std::string& what) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-        const auto n = j.get<std::int64_t>();
-        if (n < 1 || n > 100000) fail(what + ": frame " + std::to_string(n) + " is not a frame (frames count from 1)");
-        return note(static_cast<int>(n));
+    std::optional<std::int64_t> n;
+    if (j.is_number_unsigned()) {
+        n = j.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrames) ? kMaxFrames + 1 : j.get<std::int64_t>();
+    } else if (j.is_number_integer()) {
+        n = j.get<std::int64_t>();
+    } else if (j.is_string()) {
+        n = parseWhole(j.get<std::string>());
+        if (!n) return labelFrame(j.get<std::string>(), what);
+    } else {
+        fail(what + " must be a frame number or a label, not " + j.type_name());
     }
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        if (auto n = parseWhole(s)) {
-            if (*n < 1) fail(what + ": frame 0 is not a frame (frames count from 1)");
-            return note(*n);
-        }
-        return labelFrame(s, what);
-    }
-    fail(what + " must be a frame number or a label, not " + j.type_name());
+    if (*n < 1 || *n > kMaxFrames) fail(what + ": " + notAFrame(*n));
+    return note(static_cast<int>(*n));
 }
 
 std::pair<int, int> SymbolReader::span(const json& j, const std::string& what) {
@@ -356,14 +468,17 @@ void SymbolReader::readLabels(const json& j) {
         for (const auto& item : j) {
             ++frame;
             if (item.is_null()) continue;
+            if (frame > kMaxFrames) fail("labels[" + std::to_string(frame - 1) + "]: " + notAFrame(frame));
             add(text(item, "labels[" + std::to_string(frame - 1) + "]"), frame);
         }
     } else if (j.is_object()) {
         for (const auto& [label, frame] : j.items()) {
             if (!frame.is_number_integer() && !frame.is_number_unsigned())
                 fail("label " + q(label) + " must be given a frame number");
-            const auto n = frame.get<std::int64_t>();
-            if (n < 1 || n > 100000) fail("label " + q(label) + " is on frame " + std::to_string(n));
+            const auto n = frame.is_number_unsigned() && frame.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrames)
+                               ? kMaxFrames + 1
+                               : frame.get<std::int64_t>();
+            if (n < 1 || n > kMaxFrames) fail("label " + q(label) + ": " + notAFrame(n));
             add(label, static_cast<int>(n));
         }
     } else {
@@ -420,11 +535,11 @@ void SymbolReader::readActions(const json& j) {
 }
 
 Keyframe SymbolReader::readPose(const json& j, Keyframe base, const std::string& what) const {
-    if (j.contains("x")) base.x = number(j["x"], what + ".x");
-    if (j.contains("y")) base.y = number(j["y"], what + ".y");
-    if (j.contains("scale")) base.scaleX = base.scaleY = number(j["scale"], what + ".scale");
-    if (j.contains("scaleX")) base.scaleX = number(j["scaleX"], what + ".scaleX");
-    if (j.contains("scaleY")) base.scaleY = number(j["scaleY"], what + ".scaleY");
+    if (j.contains("x")) base.x = number(j["x"], what + ".x", kMaxPosition);
+    if (j.contains("y")) base.y = number(j["y"], what + ".y", kMaxPosition);
+    if (j.contains("scale")) base.scaleX = base.scaleY = number(j["scale"], what + ".scale", kMaxScale);
+    if (j.contains("scaleX")) base.scaleX = number(j["scaleX"], what + ".scaleX", kMaxScale);
+    if (j.contains("scaleY")) base.scaleY = number(j["scaleY"], what + ".scaleY", kMaxScale);
     if (j.contains("rotation")) base.rotation = number(j["rotation"], what + ".rotation");
     if (j.contains("alpha")) base.alpha = number(j["alpha"], what + ".alpha");
     if (j.contains("tween")) base.tween = boolean(j["tween"], what + ".tween");
@@ -436,8 +551,8 @@ TextFieldSpec SymbolReader::readText(const json& j, const std::string& what) con
     spec.text = text(j["text"], what + ".text");
     if (j.contains("html")) spec.html = boolean(j["html"], what + ".html");
     if (j.contains("format")) spec.format = readFormat(j["format"], what + ".format", loader_.formats_, where_);
-    if (j.contains("width")) spec.width = number(j["width"], what + ".width");
-    if (j.contains("height")) spec.height = number(j["height"], what + ".height");
+    if (j.contains("width")) spec.width = number(j["width"], what + ".width", kMaxTextBox);
+    if (j.contains("height")) spec.height = number(j["height"], what + ".height", kMaxTextBox);
     if (!(spec.width >= 0) || !(spec.height >= 0)) fail(what + ": a text box has no negative size");
     if (j.contains("autoSize")) {
         const std::string a = text(j["autoSize"], what + ".autoSize");
@@ -594,8 +709,9 @@ Symbol SymbolReader::read() {
     std::optional<int> frames;
     if (def_.contains("frames")) {
         const json& f = def_["frames"];
-        if (!(f.is_number_integer() || f.is_number_unsigned()) || f.get<std::int64_t>() < 1 || f.get<std::int64_t>() > 100000)
-            fail("frames must be a whole number from 1");
+        if (!(f.is_number_integer() || f.is_number_unsigned()) || f.get<std::int64_t>() < 1 ||
+            f.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrames))
+            fail("frames must be a whole number from 1 to " + std::to_string(kMaxFrames));
         frames = static_cast<int>(f.get<std::int64_t>());
     }
     if (kind_ == SymbolKind::Container) {
@@ -700,9 +816,10 @@ void AssetLoader::readFile(const fs::path& path) {
     file->name = path.lexically_relative(folder_).generic_string();
     file->directory = path.parent_path();
 
-    bool ok = false;
-    const std::string text = readText(path, ok);
-    if (!ok) throw Error(file->name + ": cannot be read");
+    std::string fault;
+    const auto read = readAssetFile(path, fault);
+    if (!read) throw Error(file->name + ": " + fault);
+    const std::string& text = *read;
 
     // Tracks where the parser is, to name the symbol of a syntax error, and
     // catches keys given twice (which JSON would silently let the last win).
@@ -719,10 +836,17 @@ void AssetLoader::readFile(const fs::path& path) {
             if (l.object && !l.key.empty()) p.push_back(l.key);
         return p;
     };
+    // Reading a value walks it recursively (copies, messages that show it): a
+    // file nested deeper than this is refused before it could overflow the stack.
+    std::optional<std::vector<std::string>> tooDeep;
+    auto opened = [&](bool object) {
+        levels.push_back({object, {}, {}});
+        if (levels.size() > kMaxJsonDepth && !tooDeep) tooDeep = path_();
+    };
     json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start: levels.push_back({true, {}, {}}); break;
-            case json::parse_event_t::array_start: levels.push_back({false, {}, {}}); break;
+            case json::parse_event_t::object_start: opened(true); break;
+            case json::parse_event_t::array_start: opened(false); break;
             case json::parse_event_t::object_end:
             case json::parse_event_t::array_end:
                 if (!levels.empty()) levels.pop_back();
@@ -747,6 +871,9 @@ void AssetLoader::readFile(const fs::path& path) {
     } catch (const json::parse_error& e) {
         throw Error(file->name + ": " + contextOf(path_()) + "not valid JSON: " + parseErrorText(e));
     }
+    if (tooDeep)
+        throw Error(file->name + ": " + contextOf(*tooDeep) + "it nests deeper than " + std::to_string(kMaxJsonDepth) +
+                    " levels");
     if (twice) {
         const auto& [where, key] = *twice;
         if (where.size() == 1 && contextOf({where[0], key}).size() > 0) {
@@ -786,11 +913,11 @@ std::shared_ptr<const SvgDrawing> AssetLoader::drawingFile(const SourceFile& fil
     const std::string id = full.lexically_relative(folder_.lexically_normal()).generic_string();
     auto cached = drawingFiles_.find(id);
     if (cached != drawingFiles_.end()) return cached->second;
-    bool ok = false;
-    const std::string text = readText(full, ok);
-    if (!ok) throw Error(file.name + ": " + context + ": the drawing file " + q(relative) + " is missing");
+    std::string fault;
+    const auto text = readAssetFile(full, fault);
+    if (!text) throw Error(file.name + ": " + context + ": the drawing file " + q(relative) + " " + fault);
     try {
-        auto drawing = SvgDrawing::fromSvg(id, text);
+        auto drawing = SvgDrawing::fromSvg(id, *text);
         drawingFiles_[id] = drawing;
         return drawing;
     } catch (const Error& e) {
@@ -832,9 +959,7 @@ void AssetLoader::readShared(const SourceFile& file) {
             const fs::path full = resolve(file, def.get<std::string>(), context);
             std::string fault;
             auto data = readPng(full, fault);
-            if (!data)
-                throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) +
-                            " cannot be read (" + fault + ")");
+            if (!data) throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) + " " + fault);
             AssetLibrary::Entry entry;
             entry.kind = AssetKind::Bitmap;
             entry.file = file.name;

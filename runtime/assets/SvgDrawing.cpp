@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
@@ -191,16 +192,39 @@ void SvgDrawing::render(cairo_t* cr) const {
 bool SvgDrawing::hits(Point local) const {
     if (!maskBuilt_) buildHitMask();
     if (mask_.empty()) return false;
-    const double fx = std::floor(local.x) - maskX_;
-    const double fy = std::floor(local.y) - maskY_;
+    const double fx = std::floor((local.x - maskX_) / maskCell_);
+    const double fy = std::floor((local.y - maskY_) / maskCell_);
     if (!(fx >= 0 && fy >= 0 && fx < maskWidth_ && fy < maskHeight_)) return false;
     const auto index = static_cast<std::size_t>(fy) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(fx);
     return mask_[index] != 0;
 }
 
+SvgDrawing::MaskGrid SvgDrawing::maskGridFor(Rect bounds) {
+    MaskGrid grid;
+    if (bounds.isEmpty()) return grid;
+    const double left = std::floor(bounds.left()), top = std::floor(bounds.top());
+    const double width = std::ceil(bounds.right()) - left, height = std::ceil(bounds.bottom()) - top;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) || !std::isfinite(height) ||
+        !(width > 0 && height > 0))
+        return grid;
+    // One unit a cell while the drawing fits the budget, else the smallest whole
+    // number of units a side that makes it fit (in cells of both sides too).
+    const double budget = static_cast<double>(kMaxMaskPixels);
+    double cell = std::max({1.0, std::ceil(std::sqrt(width) * std::sqrt(height) / std::sqrt(budget)),
+                            std::ceil(width / kMaxMaskSide), std::ceil(height / kMaxMaskSide)});
+    while (std::ceil(width / cell) * std::ceil(height / cell) > budget) cell += std::max(1.0, std::floor(cell / 16));
+    grid.x = left;
+    grid.y = top;
+    grid.cell = cell;
+    grid.width = static_cast<int>(std::ceil(width / cell));
+    grid.height = static_cast<int>(std::ceil(height / cell));
+    return grid;
+}
+
 void SvgDrawing::buildHitMask() const {
     maskBuilt_ = true;
-    if (bounds_.isEmpty()) return;
+    const MaskGrid grid = maskGridFor(bounds_);
+    if (grid.width <= 0 || grid.height <= 0) return;
 
     pugi::xml_document doc;
     if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
@@ -211,11 +235,11 @@ void SvgDrawing::buildHitMask() const {
     const std::string opaque = serialise(doc);
     HandlePtr handle = parseHandle(id_, opaque);
 
-    maskX_ = static_cast<int>(std::floor(bounds_.left()));
-    maskY_ = static_cast<int>(std::floor(bounds_.top()));
-    maskWidth_ = static_cast<int>(std::ceil(bounds_.right())) - maskX_;
-    maskHeight_ = static_cast<int>(std::ceil(bounds_.bottom())) - maskY_;
-    if (maskWidth_ <= 0 || maskHeight_ <= 0) return;
+    maskX_ = grid.x;
+    maskY_ = grid.y;
+    maskCell_ = grid.cell;
+    maskWidth_ = grid.width;
+    maskHeight_ = grid.height;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, maskWidth_, maskHeight_);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -223,6 +247,8 @@ void SvgDrawing::buildHitMask() const {
         return;
     }
     cairo_t* cr = cairo_create(surface);
+    // A coarse mask draws the drawing shrunk: each pixel is one cell of the grid.
+    cairo_scale(cr, 1.0 / maskCell_, 1.0 / maskCell_);
     cairo_translate(cr, -maskX_, -maskY_);
     const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
     GErrorText err;
@@ -230,7 +256,7 @@ void SvgDrawing::buildHitMask() const {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    // A unit square counts when the shapes cover at least half of it.
+    // A cell counts when the shapes cover at least half of it.
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     mask_.assign(static_cast<std::size_t>(maskWidth_) * static_cast<std::size_t>(maskHeight_), 0);

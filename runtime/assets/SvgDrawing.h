@@ -6,7 +6,9 @@
 // negative coordinates puts art left of and above the origin). librsvg draws
 // it; the hit shape is a lazily made mask of every fill and stroke at full
 // opacity, one byte a unit square (hit when at least half covered), so a fill
-// of zero opacity is a hit-only area.
+// of zero opacity is a hit-only area. A drawing too large for the mask's pixel
+// budget gets a coarser mask: one byte a square of several units a side, hit
+// when at least half covered, so its memory stays bounded whatever the size.
 #include <cairo.h>
 
 #include <cstdint>
@@ -48,6 +50,17 @@ public:
 
     [[nodiscard]] const std::string& svgText() const { return svgText_; }
 
+    // The hit mask's budget: at most this many cells, and this many a side.
+    static constexpr long long kMaxMaskPixels = 4ll << 20;
+    static constexpr double kMaxMaskSide = 16384;
+    // The grid of a hit mask over the ink extent: its corner, the units a cell
+    // is wide, and its size in cells (0 when there is nothing to hit).
+    struct MaskGrid {
+        double x = 0, y = 0, cell = 1;
+        int width = 0, height = 0;
+    };
+    [[nodiscard]] static MaskGrid maskGridFor(Rect bounds);
+
 private:
     struct Handle;  // the parsed document (librsvg)
 
@@ -60,10 +73,12 @@ private:
     double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
     Rect bounds_;
 
-    // Built on the first hits(): one byte a unit square, covering the mask
-    // rectangle maskX_, maskY_ (whole units, may be negative), maskWidth_ × maskHeight_.
+    // Built on the first hits(): one byte a cell of maskCell_ units a side,
+    // from the corner maskX_, maskY_ (whole units, may be negative),
+    // maskWidth_ × maskHeight_ cells.
     mutable bool maskBuilt_ = false;
-    mutable int maskX_ = 0, maskY_ = 0, maskWidth_ = 0, maskHeight_ = 0;
+    mutable double maskX_ = 0, maskY_ = 0, maskCell_ = 1;
+    mutable int maskWidth_ = 0, maskHeight_ = 0;
     mutable std::vector<std::uint8_t> mask_;
 };
 

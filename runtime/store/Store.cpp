@@ -1,13 +1,17 @@
 #include "runtime/store/Store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 #include "runtime/core/Clock.h"
@@ -47,42 +51,165 @@ std::string encode(const std::string& text) {
 
 std::string describeErrno(int error) { return std::system_category().message(error); }
 
-// The record file's bytes; none when it does not exist. Throws a message on any
-// other failure (a directory in its place, an I/O error).
+// A temporary file of a write is "<record file>.tmp-" and ten of these.
+constexpr std::string_view kTempSuffix = ".tmp-";
+constexpr std::size_t kTempTagLength = 10;
+constexpr std::string_view kTempAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// What kind of thing stands at a path, for messages about things that are not
+// record files.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a regular file";
+}
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The record file's bytes; none when it does not exist. Only a regular file is
+// read: it is opened without blocking (a named pipe would wait for a writer for
+// ever) and checked before reading (a device could never end). Throws a message
+// on anything else, or on an I/O error.
 std::optional<std::string> readFile(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw std::runtime_error(describeErrno(errno));
     }
+    FileCloser closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw std::runtime_error(describeErrno(errno));
+    if (!S_ISREG(st.st_mode)) throw std::runtime_error("it is " + kindOf(st.st_mode) + ", not a record file");
     std::string text;
     char buffer[kChunk];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            throw std::runtime_error(describeErrno(error));
+            throw std::runtime_error(describeErrno(errno));
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return text;
 }
 
-// Moves an unreadable record file aside under the first free ".corrupt" name.
-std::optional<fs::path> setAside(const fs::path& file) {
+// Whether the text's lists and maps nest deeper than the cap. Counts brackets
+// outside strings only; text that is not JSON fails its parse anyway.
+bool nestsDeeperThan(std::string_view text, int cap) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > cap) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+fs::path asideName(const fs::path& file, int i) {
+    fs::path aside = file;
+    aside += i == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(i);
+    return aside;
+}
+
+// Puts something at the first free ".corrupt" name beside the file: `place`
+// answers 0 when it put it there, EEXIST when the name is taken, or another
+// error that ends the search.
+std::optional<fs::path> atFirstFreeAsideName(const fs::path& file, const std::function<int(const fs::path&)>& place) {
     for (int i = 0; i < kMaxCorruptCopies; ++i) {
-        fs::path aside = file;
-        aside += i == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(i);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        if (::rename(file.c_str(), aside.c_str()) == 0) return aside;
-        return std::nullopt;
+        const fs::path aside = asideName(file, i);
+        const int error = place(aside);
+        if (error == 0) return aside;
+        if (error != EEXIST) return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Moves an unreadable record file (or whatever stands in its place) aside under
+// the first free ".corrupt" name, never over an earlier copy.
+std::optional<fs::path> setAside(const fs::path& file) {
+    return atFirstFreeAsideName(file, [&](const fs::path& aside) {
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // A file system that cannot refuse to replace: look first.
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) return EEXIST;
+        return ::rename(file.c_str(), aside.c_str()) == 0 ? 0 : errno;
+    });
+}
+
+// Writes all of text to fd; answers 0 or the error.
+int writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t done = ::write(fd, text.data() + written, std::min(kChunk, text.size() - written));
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(done);
+    }
+    return 0;
+}
+
+// Whether a directory entry is one of the temporary files of the record file
+// named fileName: exactly the suffix and a tag, so no other record's file or
+// copy ever matches.
+bool isTemporaryName(const std::string& entry, const std::string& fileName) {
+    if (entry == fileName + ".tmp") return true;  // the fixed name earlier versions used
+    const std::string prefix = fileName + std::string(kTempSuffix);
+    if (entry.size() != prefix.size() + kTempTagLength || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                       [](char c) { return kTempAlphabet.find(c) != std::string_view::npos; });
+}
+
+// Removes the temporary files a killed write of the record left behind. A
+// writer holds a lock on its temporary file until it is renamed, so a file
+// whose lock can be taken has no writer any more. Directories are left alone;
+// links are removed as links, never followed.
+void removeStaleTemporaryFiles(const fs::path& file) {
+    const std::string fileName = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path entry = it->path();
+        if (!isTemporaryName(entry.filename().string(), fileName)) continue;
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (S_ISREG(st.st_mode)) {
+            const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0) continue;
+            FileCloser closer{fd};
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;  // a save is writing it now
+        }
+        ::unlink(entry.c_str());
+    }
+}
+
+std::string temporaryTag() {
+    static std::mt19937_64 random{std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32)};
+    std::string tag;
+    for (std::size_t i = 0; i < kTempTagLength; ++i) tag.push_back(kTempAlphabet[random() % kTempAlphabet.size()]);
+    return tag;
 }
 
 void syncDirectory(const fs::path& dir) {
@@ -248,19 +375,30 @@ void Record::load(const StoreValue& document) {
 
 void Record::write(const std::string& text) {
     const Store::WriteHook* hook = store_ && store_->writeHook_ ? &store_->writeHook_ : nullptr;
-    fs::path temp = file_;
-    temp += ".tmp";
-    auto fail = [&](const std::string& reason) -> Error {
-        return Error("cannot write the record \"" + name_ + "\" to " + file_.string() + ": " + reason);
+    auto fail = [&](const std::string& what) -> Error {
+        return Error("cannot write the record \"" + name_ + "\": " + what);
     };
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw fail(describeErrno(errno));
-    auto abandon = [&](const std::string& reason, bool open) -> Error {
+    // A fresh name each time, made only if nothing stands there and never
+    // through a link, so whatever else is in the folder is never written to.
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = file_;
+        temp += std::string(kTempSuffix) + temporaryTag();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw fail("cannot create " + temp.string() + ": " + describeErrno(errno));
+    // Held until the file is renamed or removed: a later start takes the file
+    // for a killed save's leftover only when it can take this lock.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    auto abandon = [&](const std::string& what, bool open) -> Error {
         if (open) ::close(fd);
         ::unlink(temp.c_str());
-        return fail(reason);
+        return fail(what);
     };
+    auto tempFailed = [&](int error) { return temp.string() + ": " + describeErrno(error); };
 
     std::size_t written = 0;
     while (written < text.size()) {
@@ -268,22 +406,54 @@ void Record::write(const std::string& text) {
             try {
                 (*hook)(*this, written, text.size());
             } catch (const std::exception& e) {
-                throw abandon(e.what(), true);
+                throw abandon(temp.string() + ": " + e.what(), true);
             }
         }
         const std::size_t n = std::min(kChunk, text.size() - written);
         const ssize_t done = ::write(fd, text.data() + written, n);
         if (done < 0) {
             if (errno == EINTR) continue;
-            throw abandon(describeErrno(errno), true);
+            throw abandon(tempFailed(errno), true);
         }
         written += static_cast<std::size_t>(done);
     }
-    if (::fsync(fd) != 0) throw abandon(describeErrno(errno), true);
-    if (::close(fd) != 0) throw abandon(describeErrno(errno), false);
-    if (::rename(temp.c_str(), file_.c_str()) != 0) throw abandon(describeErrno(errno), false);
+    if (::fsync(fd) != 0) throw abandon(tempFailed(errno), true);
+    if (::rename(temp.c_str(), file_.c_str()) != 0)
+        throw abandon("cannot replace " + file_.string() + " with " + temp.string() + ": " + describeErrno(errno), true);
+    ::close(fd);
     syncDirectory(file_.parent_path());
     lastWritten_ = text;
+}
+
+std::optional<fs::path> Record::keepCopy() const {
+    std::optional<std::string> bytes;
+    try {
+        bytes = readFile(file_);
+    } catch (const std::exception& e) {
+        log("store: no copy of the record file " + file_.string() + " could be kept (" + e.what() + ")");
+        return std::nullopt;
+    }
+    if (!bytes) return std::nullopt;
+    int error = 0;
+    auto copy = atFirstFreeAsideName(file_, [&](const fs::path& aside) {
+        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd < 0) return error = errno;
+        error = writeAll(fd, *bytes);
+        if (error == 0 && ::fsync(fd) != 0) error = errno;
+        ::close(fd);
+        if (error != 0) {
+            ::unlink(aside.c_str());
+            return error == EEXIST ? EIO : error;
+        }
+        return 0;
+    });
+    if (!copy) {
+        log("store: no copy of the record file " + file_.string() + " could be kept (" +
+            (error != 0 && error != EEXIST ? describeErrno(error) : std::string("every copy name is taken")) + ")");
+        return std::nullopt;
+    }
+    syncDirectory(file_.parent_path());
+    return copy;
 }
 
 std::string Record::flush() {
@@ -355,8 +525,13 @@ std::shared_ptr<Record> Store::open(const std::string& name, const std::string& 
 
     const fs::path file = dataDir_ / fileName;
     auto record = make<Record>(Record::Key{}, this, name, path, file);
+    removeStaleTemporaryFiles(file);
     try {
         if (auto text = readFile(file)) {
+            // Reading and writing a value walk it recursively: a record nested
+            // deeper than this would overflow the stack at every start.
+            if (nestsDeeperThan(*text, kMaxNesting))
+                throw std::runtime_error("it nests deeper than " + std::to_string(kMaxNesting) + " levels");
             record->load(StoreValue::parse(*text));
             record->lastWritten_ = record->serialized();
         }
@@ -365,7 +540,7 @@ std::shared_ptr<Record> Store::open(const std::string& name, const std::string& 
         // for whoever wants to look at it.
         const auto aside = setAside(file);
         log("store: the record file " + file.string() + " is unreadable (" + e.what() + "); " +
-            (aside ? "moved aside to " + aside->string() : std::string("it could not be moved aside")) +
+            (aside ? "moved aside to " + aside->string() : std::string("it could not be moved aside and is left as it is")) +
             ", the record starts empty");
         record->slots_.clear();
         record->lastWritten_ = record->serialized();

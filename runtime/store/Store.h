@@ -9,9 +9,11 @@
 // whatever changed in it since it was read or set goes out with the next flush,
 // or at exit.
 //
-// Writes are atomic: the text goes to "<record file>.tmp" in the same
-// directory, is synced, then renamed over the record file, so a failed or
-// killed write leaves the previous file whole.
+// Writes are atomic: the text goes to a temporary file of a fresh name beside
+// the record file ("<record file>.tmp-" and a random tag, made exclusively and
+// never through a link), is synced, then renamed over the record file, so a
+// failed or killed write leaves the previous file whole. The leftovers of a
+// killed write are removed when the record is next opened.
 //
 //     rt::Store::registerAlias<UserProfile>("mirel.data.UserProfile");  // before opening
 //     auto record = rt::Store::instance().open("ZodideDozav_marvesta_UserData");
@@ -102,10 +104,17 @@ public:
     bool remove(const std::string& key);
 
     // Writes the record now and answers FLUSHED; throws Error naming the record
-    // when the write fails (the previous file stays whole, the values stay in
-    // memory). With a pending-flush double set on the store, answers PENDING and
+    // and the file that failed (the temporary file, or the record file it was
+    // to replace) when the write fails (the previous file stays whole, the
+    // values stay in memory). With a pending-flush double set on the store, answers PENDING and
     // dispatches the outcome in a later tick.
     std::string flush();
+
+    // Copies the record file as it is on disk now to the first free
+    // "<file>.corrupt" name (".corrupt.1", … when taken), for whoever is about
+    // to replace something read from it. None when there is no file or the
+    // copy fails (logged).
+    [[nodiscard]] std::optional<std::filesystem::path> keepCopy() const;
 
     // The text a write puts in the file now.
     [[nodiscard]] std::string serialized() const;
@@ -135,7 +144,7 @@ private:
     Slot& slotFor(const std::string& key);
     // Loads the parsed file; throws on a shape that is not a record.
     void load(const StoreValue& document);
-    // Writes text atomically; throws Error naming the record.
+    // Writes text atomically; throws Error naming the record and the file.
     void write(const std::string& text);
     void answerPending(bool succeed);
 
@@ -176,10 +185,17 @@ public:
     void setDataDirectory(const std::filesystem::path& dir);
     [[nodiscard]] const std::filesystem::path& dataDirectory() const { return dataDir_; }
 
+    // Deepest nesting of lists and maps a record file may have, counting the
+    // file's own levels; a deeper file is unreadable.
+    static constexpr int kMaxNesting = 256;
+
     // The record of that name and path, the same object for the same pair: read
     // from its file, or empty when there is none (nothing is written before a
-    // flush). An unreadable file is moved aside to "<file>.corrupt" (or
-    // ".corrupt.1", ... when taken), logged, and the record starts empty. None
+    // flush). Only a regular file is read. An unreadable file (not JSON, not a
+    // record, nested too deep) or anything else in its place (a directory, a
+    // named pipe, a device) is moved aside to "<file>.corrupt" (or
+    // ".corrupt.1", ... when taken), logged once, and the record starts empty;
+    // what cannot be moved is left alone and logged. None
     // when the store cannot hold the record: an empty name, a name too long for
     // a file name, or a data directory that is unset or cannot be made.
     [[nodiscard]] std::shared_ptr<Record> open(const std::string& name, const std::string& path = "/");

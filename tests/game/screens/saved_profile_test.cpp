@@ -13,7 +13,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/Store.h"
-#include "tests/game/screens/ScreenHarness.h"
+#include "tests/game/screens/ProfileFixture.h"
 
 namespace screens_test {
 namespace {
@@ -23,49 +23,16 @@ using mirel::SharedObjectUtil;
 using mirel::UserProfile;
 using json = nlohmann::ordered_json;
 
-const std::string kRecord = "ZodideDozav_marvesta_UserData";
+const std::string kRecord = kProfileRecord;
 
-class SavedProfileTest : public ::testing::Test {
+class SavedProfileTest : public ProfileFixture {
 protected:
-    void SetUp() override { resetAll(); }
-    void TearDown() override {
-        resetAll();
-        rt::Store::unregisterAlias(UserProfile::ALIAS);
-    }
-    static void resetAll() {
-        SharedObjectUtil::reset();
-        Data::reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
-        rt::setLogEcho(false);
-    }
-
-    // The program starts (again): a fresh store on the same folder, then the
-    // start-up's store and profile set-up.
-    void startGame() {
-        Data::reset();
-        SharedObjectUtil::reset();
-        store_ = std::make_unique<rt::Store>();
-        store_->setDataDirectory(temp_.path());
-        SharedObjectUtil::useStore(store_.get());
-        SharedObjectUtil::init("marvesta", "MARVESTA");
-        Data::init();
-    }
-    [[nodiscard]] fs::path recordFile() const { return temp_.path() / rt::Store::fileNameFor(kRecord, "/"); }
-    [[nodiscard]] json readRecord() const {
-        std::ifstream in(recordFile());
-        return json::parse(in);
-    }
-    void writeRecord(const json& document) const { writeText(recordFile(), document.dump(2)); }
     // The stored profile's fields, changed by `edit`, written back to the file.
     void editStoredProfile(const std::function<void(json& fields)>& edit) const {
         json document = readRecord();
         edit(document["data"]["default"]["fields"]);
         writeRecord(document);
     }
-
-    TempDir temp_;
-    std::unique_ptr<rt::Store> store_;
 };
 
 TEST_F(SavedProfileTest, AFirstStartSavesTheDefaultProfileAndALaterStartReadsItBackWithoutWriting) {
@@ -133,17 +100,18 @@ TEST_F(SavedProfileTest, EachBadFieldTakesItsDefaultWhileTheGoodFieldsKeepTheirV
         const char* field;
         json stored;
         bool kept;  // a good value, read as stored
+        json mended = nullptr;  // a list whose bad entries alone took their defaults
     };
     const std::vector<Case> cases{
         {"angelFoodsArr", json::array({2, 3, 1, 1, 1}), false},           // five foods
         {"angelFoodsArr", json::array({2, 3, 1, 1, 1, 1, 1}), false},     // seven foods
-        {"angelFoodsArr", json::array({1, 3, 1, 1, 1, 1}), false},        // the first food locked
-        {"demonFoodsArr", json::array({2, 6, 1, 1, 1, 1}), false},        // no such level
+        {"angelFoodsArr", json::array({1, 3, 1, 1, 1, 1}), false, json::array({2, 3, 1, 1, 1, 1})},  // food 1 locked
+        {"demonFoodsArr", json::array({2, 6, 4, 1, 1, 1}), false, json::array({2, 1, 4, 1, 1, 1})},  // no level 6
         {"demonFoodsArr", json::array({2, 0, 1, 1, 1, 1}), false},
         {"demonFoodsArr", json::array({2, 2.5, 1, 1, 1, 1}), false},      // not whole
         {"demonFoodsArr", json::array({2, "3", 1, 1, 1, 1}), false},
         {"demonFoodsArr", json::array({2.0, 3.0, 1, 1, 1, 5}), true},     // whole, written as decimals
-        {"unlockNaughtyArr", json::array({0, 2, 0, 0, 0, 0}), false},
+        {"unlockNaughtyArr", json::array({1, 2, 0, 0, 0, 0}), false, json::array({1, 0, 0, 0, 0, 0})},
         {"unlockNaughtyArr", "0,0,0,0,0,0", false},
         {"unlockNaughtyArr", json::array({1, 1, 0, 0, 0, 1}), true},
         {"caughtTime", -1, false},
@@ -178,7 +146,7 @@ TEST_F(SavedProfileTest, EachBadFieldTakesItsDefaultWhileTheGoodFieldsKeepTheirV
             EXPECT_EQ(loaded[c.field], c.stored);
             EXPECT_EQ(logLinesContaining("bad fields"), 0u);
         } else {
-            EXPECT_EQ(loaded[c.field], defaults[c.field]);
+            EXPECT_EQ(loaded[c.field], c.mended.is_null() ? defaults[c.field] : c.mended);
             EXPECT_EQ(logLinesContaining(std::string("bad fields, set to their defaults: ") + c.field), 1u);
         }
         EXPECT_FALSE(loaded["isLogin"].get<bool>());
@@ -203,6 +171,8 @@ TEST_F(SavedProfileTest, AFailedWriteIsLoggedOnceAndTheGameGoesOnWithItsValues) 
     EXPECT_NO_THROW(Data::saveUserProfile());
     EXPECT_EQ(logLinesContaining("|MFW|save failed: " + kRecord), 1u);
     EXPECT_EQ(logLinesContaining("save failed"), 1u);
+    // The line names the file that failed: the save's temporary file.
+    EXPECT_EQ(logLinesContaining(recordFile().string() + ".tmp-"), 1u);
     EXPECT_EQ(Data::userProfile->caughtTime, 2);
     EXPECT_FALSE(SharedObjectUtil::operatedSharedObject);
 
@@ -239,7 +209,7 @@ TEST_F(SavedProfileTest, APendingFlushLogsItsSuccessOrItsFailureOnceItIsAnswered
 
 TEST_F(SavedProfileTest, RecordsAreNamedAfterThePublisherAndTheGameAndAStoreThatRefusesLeavesDefaultsInMemory) {
     store_ = std::make_unique<rt::Store>();
-    store_->setDataDirectory(temp_.path());
+    store_->setDataDirectory(folder_);
     SharedObjectUtil::useStore(store_.get());
     SharedObjectUtil::init("marvesta", "");
     EXPECT_EQ(SharedObjectUtil::userName, "guest");

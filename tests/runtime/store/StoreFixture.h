@@ -60,6 +60,16 @@ inline ino_t inodeOf(const fs::path& file) {
     return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The temporary files of a record's writes beside its file ("<file>.tmp-…").
+inline std::vector<fs::path> temporaryFilesOf(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
 // The value under key, or the text "<missing>" when there is no record or no plain value.
 inline rt::StoreValue valueAt(const rt::Record& record, const std::string& key) {
     const rt::StoreValue* value = record.get(key);

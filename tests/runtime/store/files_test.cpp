@@ -97,9 +97,13 @@ TEST_F(FailedWrites, AFailedWriteThrowsNamingTheRecordAndKeepsTheOldFile) {
         std::function<void(rt::Store&, const fs::path& temp)> mendIt;
     };
     const std::vector<Case> cases{
-        {"a directory stands where the temporary file goes",
-         [](rt::Store&, const fs::path& temp) { fs::create_directory(temp); },
-         [](rt::Store&, const fs::path& temp) { fs::remove(temp); }},
+        {"nothing can be written to the temporary file",
+         [](rt::Store& s, const fs::path&) {
+             s.setWriteHook([](const rt::Record&, std::size_t, std::size_t) {
+                 throw std::runtime_error("Input/output error");
+             });
+         },
+         [](rt::Store& s, const fs::path&) { s.setWriteHook(nullptr); }},
         {"the disk fails halfway through",
          [](rt::Store& s, const fs::path&) {
              s.setWriteHook([](const rt::Record&, std::size_t written, std::size_t) {
@@ -140,7 +144,7 @@ TEST_F(FailedWrites, AFailedWriteThrowsNamingTheRecordAndKeepsTheOldFile) {
         c.mendIt(*store, temp);
         EXPECT_EQ(record->flush(), rt::Record::FLUSHED);
         EXPECT_EQ(valueAt(restart()->open("ZodideDozav_marvesta_UserData"), "level"), 2);
-        EXPECT_FALSE(fs::exists(temp));
+        EXPECT_TRUE(temporaryFilesOf(record->file()).empty());
     }
 }
 
@@ -152,8 +156,6 @@ TEST_F(FailedWrites, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRecordWhole) {
         record->flush();
     }
     const std::string before = readText(fileOf("UserData"));
-    fs::path temp = fileOf("UserData");
-    temp += ".tmp";
 
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -181,7 +183,9 @@ TEST_F(FailedWrites, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRecordWhole) {
     char ready = 0;
     ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
     ::close(pipeFds[0]);
-    EXPECT_GT(fs::file_size(temp), 0U);  // caught in the middle of writing
+    const auto temps = temporaryFilesOf(fileOf("UserData"));
+    ASSERT_EQ(temps.size(), 1U);
+    EXPECT_GT(fs::file_size(temps[0]), 0U);  // caught in the middle of writing
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -193,6 +197,7 @@ TEST_F(FailedWrites, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRecordWhole) {
     EXPECT_EQ(valueAt(record, "lastProfileName"), "default");
     EXPECT_FALSE(record->has("big"));
     EXPECT_TRUE(rt::logLines().empty());
+    EXPECT_TRUE(temporaryFilesOf(fileOf("UserData")).empty()) << "the killed save's leftover was not removed";
     // The half-written leftover does not stand in the way of the next save.
     record->set("lastProfileName", "again");
     record->flush();
@@ -287,7 +292,8 @@ TEST_F(PendingFlushes, APendingFlushTellsItsOutcomeInALaterTick) {
         record->set("level", 1);
         record->flush();  // not pending yet: written at once
         store->setPendingFlush(c.mode);
-        if (c.blockTheWrite) fs::create_directory(record->file().string() + ".tmp");
+        if (c.blockTheWrite)
+            store->setWriteHook([](const rt::Record&, std::size_t, std::size_t) { throw std::runtime_error("disk full"); });
 
         std::vector<std::pair<std::string, std::int64_t>> heard;  // code, tick
         record->addEventListener(rt::StatusEvent::STATUS, rt::ListenerToken("test"), [&](rt::Event& e) {
