@@ -15,11 +15,18 @@
 #include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemBigBowl.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemFlour.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemSmallBowl.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemBox.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemDonutModel.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemDough.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemRollingPin.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemCookieBox.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemDish.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemOven.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene4.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
@@ -36,6 +43,8 @@ void registerCookieClasses() {
     registry.registerBase<Cookie>("mirel.logic.cooking.Cookie");
     registry.registerBase<CookieScene1>(COOKIE_SCENES + "CookieScene1");
     registry.registerBase<CookieScene2>(COOKIE_SCENES + "CookieScene2");
+    registry.registerBase<CookieScene3>(COOKIE_SCENES + "CookieScene3");
+    registry.registerBase<CookieScene4>(COOKIE_SCENES + "CookieScene4");
     registry.registerBase<cookieItems::scene1::ItemSugar>(COOKIE_ITEMS + "scene1.ItemSugar");
     registry.registerBase<cookieItems::scene1::ItemButtercup>(COOKIE_ITEMS + "scene1.ItemButtercup");
     registry.registerBase<cookieItems::scene1::ItemEggBowl>(COOKIE_ITEMS + "scene1.ItemEggBowl");
@@ -46,6 +55,11 @@ void registerCookieClasses() {
     registry.registerBase<cookieItems::scene2::ItemBigBowl>(COOKIE_ITEMS + "scene2.ItemBigBowl");
     registry.registerBase<cookieItems::scene3::ItemRollingPin>(COOKIE_ITEMS + "scene3.ItemRollingPin");
     registry.registerBase<cookieItems::scene3::ItemDonutModel>(COOKIE_ITEMS + "scene3.ItemDonutModel");
+    registry.registerBase<cookieItems::scene3::ItemBox>(COOKIE_ITEMS + "scene3.ItemBox");
+    registry.registerBase<cookieItems::scene3::ItemDough>(COOKIE_ITEMS + "scene3.ItemDough");
+    registry.registerBase<cookieItems::scene4::ItemOven>(COOKIE_ITEMS + "scene4.ItemOven");
+    registry.registerBase<cookieItems::scene4::ItemCookieBox>(COOKIE_ITEMS + "scene4.ItemCookieBox");
+    registry.registerBase<cookieItems::scene4::ItemDish>(COOKIE_ITEMS + "scene4.ItemDish");
 }
 
 void registerCookingClasses() {
