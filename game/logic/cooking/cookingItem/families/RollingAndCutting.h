@@ -61,6 +61,10 @@ public:
     // The dough clip and the scene's two stroke hint icons, which it hides.
     RollingDough(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> icon1, std::shared_ptr<rt::Clip> icon2)
         : AbstractCookingItem(std::move(item)), _icons(std::move(icon1), std::move(icon2)) {}
+    // The same with a hint arrow (or none).
+    RollingDough(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow, std::shared_ptr<rt::Clip> icon1,
+                 std::shared_ptr<rt::Clip> icon2)
+        : AbstractCookingItem(std::move(item), std::move(stepArrow)), _icons(std::move(icon1), std::move(icon2)) {}
 
     void init() override {
         AbstractCookingItem::init();

@@ -46,7 +46,7 @@ void CookieScene3::initItemArr() {
     _rollingPin = rt::make<ItemRollingPin>(clip("rollingPinMc"), clip("step1"));
     _model = rt::make<ItemDonutModel>(clip("modelMc"), clip("step2"));
     _box = rt::make<ItemBox>(clip("boxMc"));
-    _dough = rt::make<ItemDough>(clip("doughMc"), strokeIcon(1), strokeIcon(2));
+    _dough = rt::make<ItemDough>(clip("doughMc"), nullptr, strokeIcon(1), strokeIcon(2));
     _itemArr = {_rollingPin, _model, _box, _dough};
 }
 
