@@ -49,7 +49,13 @@ TEST_F(CookieScene1Test, EachIngredientPoursOnlyAfterThePreviousOneAndComesBackD
         // A second click while it pours does nothing.
         clickAtPlace(1, pour.item);
         EXPECT_TRUE(soundsPlayed().empty());
-        player_->tickSeconds(pour.seconds - 0.1);
+        if (pour.startLabel == "3start") {
+            player_->tickSeconds(0.25);
+            shot("cookie_scene1_egg");
+            player_->tickSeconds(pour.seconds - 0.35);
+        } else {
+            player_->tickSeconds(pour.seconds - 0.1);
+        }
         EXPECT_NE(bowl()->currentFrameLabel(), pour.endLabel) << "still pouring";
         player_->tickSeconds(0.2);
         EXPECT_EQ(bowl()->currentFrameLabel(), pour.endLabel);
@@ -104,7 +110,9 @@ TEST_F(CookieScene1Test, TheWhiskStirsTheDoughInsideTheBowlUntilTheBarIsFull) {
     int maxFrame = loopStart;
     int wraps = 0;
     int last = loopStart;
+    int moves = 0;
     stirUntil([&] {
+        if (++moves == 20) shot("cookie_scene1");
         const int frame = bowl()->currentFrame();
         EXPECT_GE(frame, loopStart);
         EXPECT_LT(frame, loopEnd) << "the loop-end frame never shows";
