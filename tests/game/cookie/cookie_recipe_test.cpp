@@ -118,7 +118,9 @@ TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingComplet
             it = it->second == 0 ? want.erase(it) : std::next(it);
         EXPECT_EQ(played, want);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(changes[static_cast<std::size_t>(k - 1)]->count, k <= n ? 1 : 0) << k;
-        if (n < 4) EXPECT_EQ(driver()->currStep(), n + 1);
+        if (n < 4) {
+            EXPECT_EQ(driver()->currStep(), n + 1);
+        }
     }
     EXPECT_GE(scene1->cueTime(), 30) << "the stirring took some held moves";
 
