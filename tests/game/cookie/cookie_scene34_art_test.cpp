@@ -83,6 +83,8 @@ TEST_F(CookieLateArtTest, EveryItemAndHintIsDrawnInItsCellAndEachArrowStandsAbov
                                [this]() -> const rt::BitmapData& { return render(); },
                                {.notClickable = {"step1", "step2", "step3"}, .notClickableIsDeaf = true,
                                 .nearlyOneColourFails = false});
+        // Nothing of the scene, shadows included, shows in the cells beside it.
+        game_test::expectInside(sceneArt(art.number)->getBounds(sceneArt(art.number).get()));
         for (const auto& item : art.items) {
             const rt::Rect box = inCell(art.number, item);
             EXPECT_GE(box.top(), 60) << item << " clear of the top band";
