@@ -105,6 +105,12 @@ TEST_F(CookieScene3Test, ThePinFourStrokesTheCutterAndTheFourCookiesPlayInOrder)
         EXPECT_EQ(reachable(3, "doughMc/cookie_1"), k == 4);
     }
     EXPECT_EQ(log_->count("finis use model"), 4u);
+    // A fifth press cuts nothing, says nothing and leaves the cutter unclickable.
+    clickOn(3, "doughMc/modelMc");
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_EQ(dough()->currentLabel(), "8end");
+    EXPECT_FALSE(reachable(3, "doughMc/modelMc"));
+    EXPECT_EQ(log_->count("finis use model"), 4u);
     EXPECT_TRUE(shown("modelMc")) << "the cutter is back in its place";
     EXPECT_FALSE(reachable(3, "modelMc"));
     EXPECT_EQ(iconMoves(), 3) << "cuts move no icon";
