@@ -1,15 +1,66 @@
 // The cooking engine's classes known by name: the two cooking screens, the
 // manager, and the bases of the recipe drivers, scenes and items, for
-// derivation tests.
+// derivation tests; and the cookie's driver, scenes and items.
+#include <string>
+
 #include "game/logic/cooking/AbstractCooking.h"
+#include "game/logic/cooking/Cookie.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemButtercup.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemEggBowl.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemEggbeater.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemSugar.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemBigBowl.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemFlour.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene2/ItemSmallBowl.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemBox.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemDonutModel.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemDough.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene3/ItemRollingPin.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemCookieBox.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemDish.h"
+#include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemOven.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene4.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
 
 namespace mirel {
+
+namespace {
+const std::string COOKIE_SCENES = "mirel.logic.cooking.cookingStep.cookieScenes.";
+const std::string COOKIE_ITEMS = "mirel.logic.cooking.cookingItem.cookieItems.";
+}  // namespace
+
+void registerCookieClasses() {
+    auto& registry = rt::ClassRegistry::instance();
+    registry.registerBase<Cookie>("mirel.logic.cooking.Cookie");
+    registry.registerBase<CookieScene1>(COOKIE_SCENES + "CookieScene1");
+    registry.registerBase<CookieScene2>(COOKIE_SCENES + "CookieScene2");
+    registry.registerBase<CookieScene3>(COOKIE_SCENES + "CookieScene3");
+    registry.registerBase<CookieScene4>(COOKIE_SCENES + "CookieScene4");
+    registry.registerBase<cookieItems::scene1::ItemSugar>(COOKIE_ITEMS + "scene1.ItemSugar");
+    registry.registerBase<cookieItems::scene1::ItemButtercup>(COOKIE_ITEMS + "scene1.ItemButtercup");
+    registry.registerBase<cookieItems::scene1::ItemEggBowl>(COOKIE_ITEMS + "scene1.ItemEggBowl");
+    registry.registerBase<cookieItems::scene1::ItemEggbeater>(COOKIE_ITEMS + "scene1.ItemEggbeater");
+    registry.registerBase<cookieItems::scene1::ItemBowl>(COOKIE_ITEMS + "scene1.ItemBowl");
+    registry.registerBase<cookieItems::scene2::ItemFlour>(COOKIE_ITEMS + "scene2.ItemFlour");
+    registry.registerBase<cookieItems::scene2::ItemSmallBowl>(COOKIE_ITEMS + "scene2.ItemSmallBowl");
+    registry.registerBase<cookieItems::scene2::ItemBigBowl>(COOKIE_ITEMS + "scene2.ItemBigBowl");
+    registry.registerBase<cookieItems::scene3::ItemRollingPin>(COOKIE_ITEMS + "scene3.ItemRollingPin");
+    registry.registerBase<cookieItems::scene3::ItemDonutModel>(COOKIE_ITEMS + "scene3.ItemDonutModel");
+    registry.registerBase<cookieItems::scene3::ItemBox>(COOKIE_ITEMS + "scene3.ItemBox");
+    registry.registerBase<cookieItems::scene3::ItemDough>(COOKIE_ITEMS + "scene3.ItemDough");
+    registry.registerBase<cookieItems::scene4::ItemOven>(COOKIE_ITEMS + "scene4.ItemOven");
+    registry.registerBase<cookieItems::scene4::ItemCookieBox>(COOKIE_ITEMS + "scene4.ItemCookieBox");
+    registry.registerBase<cookieItems::scene4::ItemDish>(COOKIE_ITEMS + "scene4.ItemDish");
+}
 
 void registerCookingClasses() {
     auto& registry = rt::ClassRegistry::instance();
@@ -19,6 +70,7 @@ void registerCookingClasses() {
     registry.registerBase<AbstractCooking>("mirel.logic.cooking.AbstractCooking");
     registry.registerBase<AbstractCookingScene>("mirel.logic.cooking.cookingStep.AbstractCookingScene");
     registry.registerBase<AbstractCookingItem>("mirel.logic.cooking.cookingItem.AbstractCookingItem");
+    registerCookieClasses();
 }
 
 }  // namespace mirel

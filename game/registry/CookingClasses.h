@@ -3,7 +3,13 @@
 namespace mirel {
 
 // Registers the two cooking screens, the cooking manager and the bases of the
-// recipe drivers, scenes and items, for derivation tests.
+// recipe drivers, scenes and items, for derivation tests, and the cookie's
+// classes (registerCookieClasses).
 void registerCookingClasses();
+
+// The cookie's driver, its scenes and their items, by their full names
+// ("mirel.logic.cooking.cookingItem.cookieItems.scene1.ItemBowl"), for
+// derivation tests.
+void registerCookieClasses();
 
 }  // namespace mirel

@@ -2,7 +2,10 @@
 
 #include <utility>
 
-#include "game/Trace.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene4.h"
 
 namespace mirel {
 
@@ -12,14 +15,18 @@ Cookie::Cookie(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager>
       _progressBar(std::move(progressBar)),
       _circularMc(std::move(circularMc)) {}
 
-void Cookie::init() {
-    // The scenes of the cookie are not in the game yet: no scene and no icon strip.
-    Trace("recipe missing: Cookie");
-    rt::EventDispatcher::init();
+void Cookie::destroy() {
+    AbstractCooking::destroy();
+    _progressBar.reset();
+    _circularMc.reset();
 }
 
 void Cookie::initAllScene() {
     AbstractCooking::initAllScene();
+    _sceneArr.push_back(rt::make<CookieScene1>(_root, _iconManager, _progressBar, _circularMc));
+    _sceneArr.push_back(rt::make<CookieScene2>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CookieScene3>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CookieScene4>(_root, _iconManager));
 }
 
 }  // namespace mirel

@@ -39,7 +39,10 @@
 //
 // Members give their sounds, times, piece counts and codes as constants:
 //   LOAD_SOUND, START_SOUND, END_SOUND, LOAD_SECONDS, BAKE_SECONDS,
-//   TAKE_OUT_SECONDS; static const OvenCodes& codes() (oven);
+//   TAKE_OUT_SECONDS; static const OvenCodes& codes() (oven); an oven may
+//   also give LOAD_SOUND = nullptr (a silent load), RAISE_ON_LOAD = false (it
+//   keeps its place among its siblings) and a REST_LABEL that it jumps to
+//   once the box is out (the open, empty oven);
 //   PIECE_PREFIX, PIECES, UNBAKED_LABEL, BAKED_LABEL, OFFSET_X, OFFSET_Y and
 //   static const std::string& addCode(), pickCode() (box);
 //   PIECE_PREFIX, PIECES, BAKED_LABEL, static const std::string& addCode() (dish).
@@ -108,8 +111,8 @@ private:
         reportAction(Derived::codes().openDoor);
     }
     void loadBox() {
-        PlaySounds::instance()->playSound(Derived::LOAD_SOUND);
-        setTopLevel();
+        if constexpr (Derived::LOAD_SOUND != nullptr) PlaySounds::instance()->playSound(Derived::LOAD_SOUND);
+        if constexpr (raisesOnLoad()) setTopLevel();
         playTimedAction("2start", "2end", Derived::LOAD_SECONDS, [this] {
             startAction();
             reportAction(Derived::codes().putIn);
@@ -144,8 +147,14 @@ private:
             _isClick = false;
             _item->setMouseEnabled(false);
             _item->setMouseChildren(false);
+            if constexpr (requires { Derived::REST_LABEL; }) _item->stopAt(Derived::REST_LABEL);
             reportAction(Derived::codes().takeOut);
         });
+    }
+
+    static constexpr bool raisesOnLoad() {
+        if constexpr (requires { Derived::RAISE_ON_LOAD; }) return Derived::RAISE_ON_LOAD;
+        return true;
     }
 
     void onSwitchClick(rt::MouseEvent&) {

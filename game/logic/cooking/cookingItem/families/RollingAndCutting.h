@@ -46,6 +46,7 @@
 
 #include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
 #include "game/logic/cooking/cookingItem/families/StrokeMixing.h"
+#include "game/logic/cooking/cookingTools/DrawLine.h"
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/display/Clip.h"
 
@@ -60,6 +61,10 @@ public:
     // The dough clip and the scene's two stroke hint icons, which it hides.
     RollingDough(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> icon1, std::shared_ptr<rt::Clip> icon2)
         : AbstractCookingItem(std::move(item)), _icons(std::move(icon1), std::move(icon2)) {}
+    // The same with a hint arrow (or none).
+    RollingDough(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow, std::shared_ptr<rt::Clip> icon1,
+                 std::shared_ptr<rt::Clip> icon2)
+        : AbstractCookingItem(std::move(item), std::move(stepArrow)), _icons(std::move(icon1), std::move(icon2)) {}
 
     void init() override {
         AbstractCookingItem::init();
@@ -75,6 +80,7 @@ public:
             _pieceArr.push_back(piece);
             auto arrow = _item->childByNameAs<rt::Clip>("step" + std::to_string(n));
             arrow->setMouseEnabled(false);
+            arrow->setMouseChildren(false);
             arrow->setVisible(false);
             _arrowArr.push_back(arrow);
         }
@@ -92,6 +98,28 @@ public:
         _arrowArr.clear();
         _icons.release();
         AbstractCookingItem::destroy();
+    }
+
+    // The scene's side of the rolling. After the pin is taken (count 0) and
+    // after each roll: the dough shows the next stroke's icon and the
+    // direction to ask of the gesture comes back (down first, then right and
+    // down in turn); empty once every roll is done.
+    [[nodiscard]] std::string promptRoll(int drawNum) {
+        if (drawNum < 0 || drawNum >= R) return {};
+        if (drawNum == 0) {
+            _actionArr[WAIT_FIRST]();
+            return DrawLine::UP_DOWN;
+        }
+        if (drawNum % 2 == 1) {
+            _actionArr[WAIT_ICON_1]();
+            return DrawLine::LEFT_RIGHT;
+        }
+        _actionArr[WAIT_ICON_2]();
+        return DrawLine::UP_DOWN;
+    }
+    // The roll of an accepted stroke's number (1 to R; others nothing).
+    void rollFor(int drawNum) {
+        if (drawNum >= 1 && drawNum <= R) _actionArr[ROLL + static_cast<std::size_t>(drawNum - 1)]();
     }
 
     // Cuts made so far, and pieces taken.
@@ -167,6 +195,8 @@ private:
     void cut(int k) {
         PlaySounds::instance()->playSound(PlaySounds::SOUND_USE_MODEL);
         playTimedAction(std::to_string(R + k) + "start", std::to_string(R + k) + "end", Derived::CUT_SECONDS, [this, k] {
+            // The cut frames may not hold the inner pin at all.
+            if (auto pin = innerPin()) pin->stop();
             setModelTakesPresses(true);
             const auto& piece = _pieceArr[static_cast<std::size_t>(k - 1)];
             piece->setVisible(true);

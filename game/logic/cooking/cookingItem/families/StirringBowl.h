@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "game/events/EventProgressBar.h"
+#include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/logic/cooking/ActionProgressBar.h"
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/core/EventDispatcher.h"
@@ -182,6 +183,74 @@ private:
     std::weak_ptr<rt::EventDispatcher> _stage;
     bool _isCircular = false;  // stirring is under way
     int _cueTime = 0;          // held moves while stirring, never reset
+};
+
+template <class Derived>
+class StirringScene : public AbstractCookingScene {
+public:
+    StirringScene(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
+                  std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc)
+        : AbstractCookingScene(std::move(root), std::move(iconManager)),
+          _progressBar(std::move(progressBar)),
+          _circularMc(std::move(circularMc)) {}
+
+    // The Stirring, then the base building. A member's init() calls this
+    // first and then runs its first step.
+    void init() override {
+        auto weak = weakSelf<StirringScene>();
+        _stirring = rt::make<Stirring>(_progressBar, _circularMc,
+                                       Stirring::Hooks{.moveStirrer =
+                                                           [weak](rt::Point p) {
+                                                               if (auto scene = weak.lock()) scene->onStirrerMove(p);
+                                                           },
+                                                       .stepBowl =
+                                                           [weak](EventProgressBar& e) {
+                                                               if (auto scene = weak.lock()) scene->onBarUpdate(e);
+                                                           },
+                                                       .finished =
+                                                           [weak] {
+                                                               if (auto scene = weak.lock()) scene->onFinishStirring();
+                                                           },
+                                                       .mouseUp = {}});
+        AbstractCookingScene::init();
+    }
+
+    // The items' reports, and the stage's mouse and the bar's "update" (both safe to repeat).
+    void initSceneEvent() override {
+        AbstractCookingScene::initSceneEvent();
+        if (_stirring && _root) _stirring->listen(_root->stage());
+    }
+    void removeSceneEvent() override {
+        if (_stirring) _stirring->unlisten();
+        AbstractCookingScene::removeSceneEvent();
+    }
+    void destroy() override {
+        AbstractCookingScene::destroy();
+        if (_stirring) _stirring->destroy();
+        _stirring.reset();
+        _progressBar.reset();
+        _circularMc.reset();
+    }
+
+    // Stirring is under way, and the held moves made while stirring.
+    [[nodiscard]] bool isCircular() const { return _stirring && _stirring->isCircular(); }
+    [[nodiscard]] int cueTime() const { return _stirring ? _stirring->cueTime() : 0; }
+
+protected:
+    // Every stage move while stirring, the pointer in stage coordinates.
+    virtual void onStirrerMove(rt::Point stagePoint) = 0;
+    // Every rise of the bar.
+    virtual void onBarUpdate(EventProgressBar& event) = 0;
+    // The bar is full: stirring is off, the bar reset and hidden, the hint hidden.
+    virtual void onFinishStirring() = 0;
+    // The hint shown, stirring on, the bar reset and shown.
+    void startStirring() { _stirring->start(); }
+
+    std::shared_ptr<ActionProgressBar> _progressBar;
+    std::shared_ptr<rt::Clip> _circularMc;
+
+private:
+    std::shared_ptr<Stirring> _stirring;  // the flag _isCircular and the count _cueTime live there
 };
 
 }  // namespace mirel

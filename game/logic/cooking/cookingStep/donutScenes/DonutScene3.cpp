@@ -55,33 +55,21 @@ void DonutScene3::onFinishActionHandler(EventCooking& event) {
 }
 
 void DonutScene3::armRoll() {
-    switch (drawNum()) {
-        case 0:
-            _iconManager->nextIcon();
-            _dough->actionArr()[ItemDough::WAIT_FIRST]();
-            armStroke(DrawLine::UP_DOWN);
-            break;
-        case 1:
-        case 3:
-            _dough->actionArr()[ItemDough::WAIT_ICON_1]();
-            armStroke(DrawLine::LEFT_RIGHT);
-            break;
-        case 2:
-            _dough->actionArr()[ItemDough::WAIT_ICON_2]();
-            armStroke(DrawLine::UP_DOWN);
-            break;
-        default:
-            _iconManager->nextIcon();
-            _rollingPin->actionArr()[1]();
-            _model->startAction();
-            break;
+    const int n = drawNum();
+    if (n == 0) _iconManager->nextIcon();
+    const std::string direction = _dough->promptRoll(n);
+    if (!direction.empty()) {
+        armStroke(direction);
+        return;
     }
+    _iconManager->nextIcon();
+    _rollingPin->actionArr()[1]();
+    _model->startAction();
 }
 
 void DonutScene3::step3() {
     stopDrawing();
-    const int n = drawNum();
-    if (n >= 1 && n <= ItemDough::ROLL_COUNT) _dough->actionArr()[ItemDough::ROLL + static_cast<std::size_t>(n - 1)]();
+    _dough->rollFor(drawNum());
 }
 
 void DonutScene3::step5() { _dough->actionArr()[ItemDough::CUT_READY](); }
