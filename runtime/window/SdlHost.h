@@ -89,7 +89,7 @@ public:
     // --- The start (as on the headless host) ---
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
     void endStart() { ticker_.endStart(); }
-    [[nodiscard]] bool startOver() const { return ticker_.startOver(); }
+    [[nodiscard]] bool startIsOver() const { return ticker_.startIsOver(); }
 
     // --- Running ---
     // Runs until the window is closed, quit() is called, an exit signal arrives
