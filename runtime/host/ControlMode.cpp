@@ -270,9 +270,12 @@ const Command* commandNamed(std::string_view name) {
 }
 
 void checkArguments(const Command& command, const Call& call) {
-    const bool fits = command.takes == Takes::Words ? call.args.size() >= command.least && call.args.size() <= command.most
-                      : command.takes == Takes::Rest ? !call.argument.empty()
-                                                     : !call.text.empty();
+    bool fits = false;
+    switch (command.takes) {
+        case Takes::Words: fits = call.args.size() >= command.least && call.args.size() <= command.most; break;
+        case Takes::Rest: fits = !call.argument.empty(); break;
+        case Takes::Text: fits = !call.text.empty(); break;
+    }
     if (!fits) throw BadCommand(std::string("usage: ") + command.usage);
 }
 
