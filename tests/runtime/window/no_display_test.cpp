@@ -56,6 +56,10 @@ class StandInDrivers : public NoDisplay, public ::testing::WithParamInterface<Dr
 
 TEST_P(StandInDrivers, OpenOnlyWhenTheRunAsksForOne) {
     EnvironmentVariable driver("SDL_VIDEODRIVER", GetParam().asked);
+    // SDL's own drawing: a GL driver, unloaded at exit, leaves allocations the
+    // leak checker cannot tell from ours.
+    EnvironmentVariable renderer("SDL_RENDER_DRIVER", "software");
+    EnvironmentVariable acceleration("SDL_FRAMEBUFFER_ACCELERATION", "0");
     if (GetParam().opens) {
         EXPECT_NO_THROW(open());
         return;
