@@ -295,6 +295,7 @@ std::string ControlMode::answer(std::string_view line) {
 
     // The text of `type` keeps its blanks: only the one blank after the command goes.
     Call call{host_, quit_, words(rest), trim(rest), rest.empty() ? rest : rest.substr(1)};
+    const int startFailures = host_.startFailures();
     try {
         checkArguments(*command, call);
         return dump(command->handler(call));
@@ -304,7 +305,7 @@ std::string ControlMode::answer(std::string_view line) {
         // Only the document's own start failing ends the run; a command that
         // cannot be done (no such menu entry, no folder for a shot) is
         // answered like any bad line, even before the first tick.
-        if (host_.startFailed()) startupError_ = std::current_exception();
+        if (host_.startFailures() > startFailures) startupError_ = std::current_exception();
         return dump(Json{{"error", name + ": " + e.what()}});
     }
 }

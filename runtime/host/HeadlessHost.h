@@ -74,8 +74,8 @@ public:
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
     void endStart() { ticker_->endStart(); }
     [[nodiscard]] bool startIsOver() const { return ticker_->startIsOver(); }
-    // Whether a handler failed while the start lasted (see Ticker::startFailed).
-    [[nodiscard]] bool startFailed() const { return ticker_->startFailed(); }
+    // Handlers that failed while the start lasted (see Ticker::startFailures).
+    [[nodiscard]] int startFailures() const { return ticker_->startFailures(); }
 
     // --- Ticks ---
     // Runs n ticks; stops early when an exit signal has arrived.

@@ -39,7 +39,7 @@ void Ticker::runBoundary(const std::function<void()>& work) {
         try {
             work();
         } catch (...) {
-            startFailed_ = true;  // a start-up error ends the program
+            ++startFailures_;  // a start-up error ends the program
             throw;
         }
         return;

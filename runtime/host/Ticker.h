@@ -39,10 +39,10 @@ public:
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
     void endStart() { startIsOver_ = true; }
     [[nodiscard]] bool startIsOver() const { return startIsOver_; }
-    // Whether an exception escaped a handler while the start lasted: the
-    // document itself failed to start (the host's own errors, such as a frame
-    // that cannot be written, do not count).
-    [[nodiscard]] bool startFailed() const { return startFailed_; }
+    // How many exceptions escaped a handler while the start lasted: each is
+    // the document itself failing to start (the host's own errors, such as a
+    // frame that cannot be written, do not count).
+    [[nodiscard]] int startFailures() const { return startFailures_; }
 
     // Steps (1) to (4) of a tick: the clock moves one tick and due timers,
     // delays and sound completions fire; playing clips advance; enter-frame
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::int64_t ticks_ = 0;
     bool startIsOver_ = false;
-    bool startFailed_ = false;
+    int startFailures_ = 0;
     int reporting_ = 0;  // nesting of uncaught-error dispatches under way
 };
 

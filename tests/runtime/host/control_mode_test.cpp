@@ -384,11 +384,22 @@ TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered
     const fs::path folder = hosttest::freshFolder();
     {
         rt::HeadlessHost host({.dataDir = folder});
-        // The start lasts: the main class is never built in this run.
-        host.start([](rt::Stage& s) { s.addChild(boxSprite("panel", 0, 0, 100, 100)); },
-                   rt::HeadlessHost::StartEnd::ByCall);
+        // The start lasts: the main class is never built in this run. In its
+        // first tick the document meets a failure of its own and gets over it.
+        host.start(
+            [](rt::Stage& s) {
+                s.addChild(boxSprite("panel", 0, 0, 100, 100));
+                rt::delay(nullptr, 0, [] {
+                    try {
+                        rt::atBoundary([] { throw rt::Error("a first try that fails"); });
+                    } catch (const rt::Error&) {
+                    }
+                });
+            },
+            rt::HeadlessHost::StartEnd::ByCall);
         rt::ControlMode control(host);
-        std::istringstream in("menu 9\nshot " + (folder / "missing" / "frame.png").string() + "\ntick\nquit\n");
+        std::istringstream in("menu 9\nshot " + (folder / "missing" / "frame.png").string() +
+                              "\ntick\nmenu 9\nquit\n");
         std::ostringstream out;
         EXPECT_EQ(control.run(in, out), 0);
         EXPECT_FALSE(control.startupError());
@@ -396,11 +407,12 @@ TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered
         std::vector<Json> answers;
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
-        ASSERT_EQ(answers.size(), 4u) << out.str();
+        ASSERT_EQ(answers.size(), 5u) << out.str();
         EXPECT_THAT(answers[0]["error"].get<std::string>(), ::testing::StartsWith("menu: "));
         EXPECT_THAT(answers[1]["error"].get<std::string>(), ::testing::StartsWith("shot: "));
         EXPECT_EQ(answers[2], Json::parse(R"({"ok":true,"tick":1})"));
-        EXPECT_EQ(answers[3], Json::parse(R"({"ok":true})"));
+        EXPECT_THAT(answers[3]["error"].get<std::string>(), ::testing::StartsWith("menu: "));
+        EXPECT_EQ(answers[4], Json::parse(R"({"ok":true})"));
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
