@@ -75,7 +75,9 @@ public:
     static constexpr int kMaxCatchUp = 3;
 
     // Opens the window and the sound device (one host at a time). Throws
-    // WindowError when no window can be opened.
+    // WindowError when no window can be opened, and when SDL finds only a
+    // driver that shows nothing ("offscreen", "dummy") that SDL_VIDEODRIVER
+    // does not ask for.
     explicit SdlHost(WindowOptions options = {});
     // Tears the stage down, closes the sound device and the window (the store
     // is flushed by run() or finish(), at a normal end only).
