@@ -17,12 +17,12 @@ void loadGame(const std::filesystem::path& assetDir) {
     rt::AssetLibrary::setMain(rt::AssetLibrary::load(assetDir));
 }
 
-void putDocumentOnStage(rt::Stage& stage, std::function<void()> startOver) {
+void putDocumentOnStage(rt::Stage& stage, std::function<void()> startIsOver) {
     auto document = std::dynamic_pointer_cast<mirel::AbstractRootClass>(
         rt::ClassRegistry::instance().create(mirel::Root::CLASS_NAME));
     if (!document) throw rt::Error("the document class \"" + mirel::Root::CLASS_NAME + "\" is not registered");
-    document->addEventListener(mirel::AbstractRootClass::MAIN_CLASS_BUILT, rt::ListenerToken("app.startOver"),
-                               [startOver = std::move(startOver)](rt::Event&) { startOver(); });
+    document->addEventListener(mirel::AbstractRootClass::MAIN_CLASS_BUILT, rt::ListenerToken("app.startIsOver"),
+                               [startIsOver = std::move(startIsOver)](rt::Event&) { startIsOver(); });
     stage.addChild(document);
 }
 

@@ -19,9 +19,9 @@ namespace app {
 // with the loader's message).
 void loadGame(const std::filesystem::path& assetDir);
 
-// Makes the document and puts it on the stage; `startOver` runs once the main
+// Makes the document and puts it on the stage; `startIsOver` runs once the main
 // class is built. Needs loadGame() first.
-void putDocumentOnStage(rt::Stage& stage, std::function<void()> startOver);
+void putDocumentOnStage(rt::Stage& stage, std::function<void()> startIsOver);
 
 // Both steps on a host (HeadlessHost, SdlHost) with the program's own assets.
 template <class Host>

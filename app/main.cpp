@@ -4,11 +4,16 @@
 //   marvesta [--data-dir DIR]                         the window
 //   marvesta --headless [--ticks N] [--screenshot FILE] [--data-dir DIR]
 //   marvesta --headless --control [--data-dir DIR]    driven line by line on standard input
+//   marvesta --help | -h                              the usage, on standard output
 //
-// Exit status: 0 after a normal end, 1 when the game fails to start (the
-// asset library refused or a start-up error, its message printed) or a frame
-// cannot be written, 2 for a command line it does not understand, 128 + the
-// signal for SIGINT and SIGTERM (after flushing the store).
+// The art is read from the share folder beside the program when it is
+// installed, else from the asset folder of its build (app/AssetFolder.h).
+//
+// Exit status: 0 after a normal end (and after --help), 1 when the game fails
+// to start (no art found, the asset library refused, no display for the
+// window, or a start-up error, its message printed) or a frame cannot be
+// written, 2 for a command line it does not understand, 128 + the signal for
+// SIGINT and SIGTERM (after flushing the store).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AssetFolder.h"
 #include "app/StartGame.h"
 #include "runtime/host/ControlMode.h"
 #include "runtime/host/HeadlessHost.h"
@@ -30,9 +36,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: marvesta [--data-dir DIR]\n"
     "       marvesta --headless [--ticks N] [--screenshot FILE] [--data-dir DIR]\n"
-    "       marvesta --headless --control [--data-dir DIR]\n";
+    "       marvesta --headless --control [--data-dir DIR]\n"
+    "       marvesta --help\n";
 
 struct Options {
+    bool help = false;
     bool headless = false;
     bool control = false;
     std::optional<std::int64_t> ticks;
@@ -55,7 +63,9 @@ Options parse(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
             once(options.headless, arg);
             options.headless = true;
         } else if (arg == "--control") {
@@ -91,10 +101,10 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const std::filesystem::path& assets) {
     rt::HeadlessHost::installExitSignals();
     rt::HeadlessHost host({.dataDir = options.dataDir});
-    app::startGame(host);
+    app::startGame(host, assets);
 
     if (options.control) {
         rt::ControlMode control(host);
@@ -107,7 +117,7 @@ int runHeadless(const Options& options) {
     return 0;
 }
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::filesystem::path& assets) {
     rt::HeadlessHost::installExitSignals();
     std::unique_ptr<rt::SdlHost> host;
     try {
@@ -117,7 +127,7 @@ int runWindow(const Options& options) {
                      e.what());
         return 1;
     }
-    app::startGame(*host);
+    app::startGame(*host, assets);
     host->run();  // until the window closes; flushes the store and closes the sound device
     if (const int signal = rt::HeadlessHost::exitSignal()) return 128 + signal;
     return 0;
@@ -133,8 +143,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marvesta: %s\n%s", e.message.c_str(), kUsage);
         return 2;
     }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::filesystem::path assets;
     try {
-        return options.headless ? runHeadless(options) : runWindow(options);
+        assets = app::findAssetFolder(app::runningExecutable());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "marvesta: %s\n", e.what());
+        return 1;
+    }
+    try {
+        return options.headless ? runHeadless(options, assets) : runWindow(options, assets);
     } catch (const std::exception& e) {
         // A start-up error, or a frame that could not be written: its message as it is.
         std::fprintf(stderr, "%s\n", e.what());

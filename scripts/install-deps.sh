@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages MARVESTA builds and runs with, when any is missing.
 set -euo pipefail
+# Installed with --no-install-recommends: nothing comes by chance, so every
+# package the build, the game or its tests use is named here.
 packages=(
+  # the build
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev
   nlohmann-json3-dev libpugixml-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-arphic-uming xvfb libx11-dev libxtst-dev
+  # the game: its fonts (the art's DejaVu Sans, Chinese glyphs) and the opener of its links
+  fonts-dejavu-core fonts-arphic-uming xdg-utils
+  # the window tests: a virtual X server, its core fonts (SDL's message boxes
+  # draw with them) and the client side that drives it
+  xvfb xfonts-base libx11-dev libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

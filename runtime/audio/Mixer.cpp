@@ -81,6 +81,11 @@ std::vector<SoundLogRecord> Mixer::takeNewSoundLog() {
     return fresh;
 }
 
+void Mixer::forgetTakenSoundLog() {
+    log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(logTaken_));
+    logTaken_ = 0;
+}
+
 void Mixer::reset() {
     auto playing = std::exchange(channels_, {});
     for (auto& channel : playing)

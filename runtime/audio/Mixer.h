@@ -64,6 +64,9 @@ public:
     // start or the last reset(), and those since the last takeNewSoundLog().
     [[nodiscard]] const std::vector<SoundLogRecord>& soundLog() const { return log_; }
     [[nodiscard]] std::vector<SoundLogRecord> takeNewSoundLog();
+    // Lets go of the records takeNewSoundLog() has returned: soundLog() then
+    // holds only those not taken yet.
+    void forgetTakenSoundLog();
 
     // Silences every channel without completions, forgets the log and the play
     // numbers, and goes back to silent mode (tests, a new run).

@@ -31,6 +31,12 @@ std::vector<std::string> takeNewLog() {
     return out;
 }
 
+void forgetTakenLog() {
+    auto& s = sink();
+    s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(s.taken));
+    s.taken = 0;
+}
+
 void clearLog() {
     sink().lines.clear();
     sink().taken = 0;

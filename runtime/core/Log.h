@@ -11,6 +11,9 @@ void log(const std::string& line);
 [[nodiscard]] const std::vector<std::string>& logLines();
 // The lines written since the last call.
 [[nodiscard]] std::vector<std::string> takeNewLog();
+// Lets go of the lines takeNewLog() has returned: logLines() then holds only
+// those not taken yet (a long run that reads its log keeps no more).
+void forgetTakenLog();
 void clearLog();
 // Whether lines also go to standard error (on by default).
 void setLogEcho(bool echo);

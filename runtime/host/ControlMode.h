@@ -7,9 +7,11 @@
 //
 // No tick runs unless a command asks for one; input is dispatched at once, at
 // the last tick's time. A malformed line is answered with an error and the
-// next line is served. A failure of the start (a start-up error, see
-// HeadlessHost) is answered like any error, then ends the run: run() rethrows
-// it after writing the answer.
+// next line is served. A failure of the document's own start (a start-up
+// error, see HeadlessHost) is answered like any error, then ends the run:
+// run() rethrows it after writing the answer. A command that fails on its own
+// before the start is over (no such menu entry, a shot into a missing folder)
+// is only answered.
 #include <exception>
 #include <iosfwd>
 #include <string>

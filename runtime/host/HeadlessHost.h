@@ -73,7 +73,9 @@ public:
     // Runs `build` (which puts the document on the stage); exceptions propagate.
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
     void endStart() { ticker_->endStart(); }
-    [[nodiscard]] bool startOver() const { return ticker_->startOver(); }
+    [[nodiscard]] bool startIsOver() const { return ticker_->startIsOver(); }
+    // Handlers that failed while the start lasted (see Ticker::startFailures).
+    [[nodiscard]] int startFailures() const { return ticker_->startFailures(); }
 
     // --- Ticks ---
     // Runs n ticks; stops early when an exit signal has arrived.

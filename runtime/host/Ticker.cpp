@@ -35,8 +35,13 @@ void Ticker::step() {
 }
 
 void Ticker::runBoundary(const std::function<void()>& work) {
-    if (!startOver_) {
-        work();  // a start-up error ends the program
+    if (!startIsOver_) {
+        try {
+            work();
+        } catch (...) {
+            ++startFailures_;  // a start-up error ends the program
+            throw;
+        }
         return;
     }
     try {

@@ -37,8 +37,12 @@ public:
 
     // Runs `build` (which puts the document on the stage); exceptions propagate.
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
-    void endStart() { startOver_ = true; }
-    [[nodiscard]] bool startOver() const { return startOver_; }
+    void endStart() { startIsOver_ = true; }
+    [[nodiscard]] bool startIsOver() const { return startIsOver_; }
+    // How many exceptions escaped a handler while the start lasted: each is
+    // the document itself failing to start (the host's own errors, such as a
+    // frame that cannot be written, do not count).
+    [[nodiscard]] int startFailures() const { return startFailures_; }
 
     // Steps (1) to (4) of a tick: the clock moves one tick and due timers,
     // delays and sound completions fire; playing clips advance; enter-frame
@@ -54,7 +58,8 @@ private:
 
     std::shared_ptr<Stage> stage_;
     std::int64_t ticks_ = 0;
-    bool startOver_ = false;
+    bool startIsOver_ = false;
+    int startFailures_ = 0;
     int reporting_ = 0;  // nesting of uncaught-error dispatches under way
 };
 

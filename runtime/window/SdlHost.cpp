@@ -1,8 +1,11 @@
 #include "runtime/window/SdlHost.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Log.h"
@@ -27,6 +30,27 @@ constexpr int kWheelLinesPerNotch = 3;
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
+bool sameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Whether SDL_VIDEODRIVER (one name or a comma-separated list) names the driver.
+bool driverAskedFor(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view list = asked ? asked : "";
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        if (sameWord(list.substr(0, comma), driver)) return true;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return false;
+}
+
+// SDL's stand-ins for a display: they open "windows" that nobody sees.
+bool showsNothing(std::string_view driver) { return sameWord(driver, "offscreen") || sameWord(driver, "dummy"); }
+
 }  // namespace
 
 SdlHost::SdlHost(WindowOptions options)
@@ -44,6 +68,13 @@ SdlHost::SdlHost(WindowOptions options)
     // The first click on a window that is not focused still reaches the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(sdlError("cannot open a window"));
+    // Without a display SDL falls back to a driver that shows nothing: the game
+    // would run unseen for ever. Only a run that asks for one gets it.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && showsNothing(driver) && !driverAskedFor(driver)) {
+        SDL_Quit();
+        throw WindowError(std::string("no display: SDL found only its \"") + driver +
+                          "\" video driver, which shows nothing");
+    }
     sdlStarted_ = true;
 
     // From here on the destructor is not run for a throw: tear down by hand.

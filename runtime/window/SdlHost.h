@@ -75,7 +75,9 @@ public:
     static constexpr int kMaxCatchUp = 3;
 
     // Opens the window and the sound device (one host at a time). Throws
-    // WindowError when no window can be opened.
+    // WindowError when no window can be opened, and when SDL finds only a
+    // driver that shows nothing ("offscreen", "dummy") that SDL_VIDEODRIVER
+    // does not ask for.
     explicit SdlHost(WindowOptions options = {});
     // Tears the stage down, closes the sound device and the window (the store
     // is flushed by run() or finish(), at a normal end only).
@@ -89,7 +91,7 @@ public:
     // --- The start (as on the headless host) ---
     void start(const std::function<void(Stage&)>& build, StartEnd end = StartEnd::WhenBuilt);
     void endStart() { ticker_.endStart(); }
-    [[nodiscard]] bool startOver() const { return ticker_.startOver(); }
+    [[nodiscard]] bool startIsOver() const { return ticker_.startIsOver(); }
 
     // --- Running ---
     // Runs until the window is closed, quit() is called, an exit signal arrives

@@ -111,8 +111,8 @@ protected:
         rt::AssetLibrary::setMain(library);
         host_->start([this](rt::Stage& stage) { app::putDocumentOnStage(stage, [this] { host_->endStart(); }); },
                      rt::HeadlessHost::StartEnd::ByCall);
-        for (int i = 0; i < 200 && !host_->startOver(); ++i) host_->tick();
-        ASSERT_TRUE(host_->startOver()) << "the main class was never built";
+        for (int i = 0; i < 200 && !host_->startIsOver(); ++i) host_->tick();
+        ASSERT_TRUE(host_->startIsOver()) << "the main class was never built";
     }
 
     // Ends the run as the program ends: every changed record is written, then

@@ -34,8 +34,8 @@ protected:
                 stage.addChild(root_);
             },
             rt::HeadlessHost::StartEnd::ByCall);
-        for (int i = 0; i < 5 && !host_->startOver(); ++i) host_->tick();
-        ASSERT_TRUE(host_->startOver());
+        for (int i = 0; i < 5 && !host_->startIsOver(); ++i) host_->tick();
+        ASSERT_TRUE(host_->startIsOver());
         player_ = std::make_unique<player::ScriptedPlayer>(*host_);
     }
 

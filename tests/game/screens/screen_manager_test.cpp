@@ -224,22 +224,22 @@ TEST_F(ScreenManagerTest, AnEventUIHeardOnlyOnAWindowChangesNothingUntilSentAgai
         gameMc_->removeChild(window);
         gameMc_->dispatchEvent(event);
     });
-    auto* menu = manager_->screen().get();
+    const std::weak_ptr<AbstractScreen> menu = manager_->screen();
 
     EventUI answer(EventUI::GAME_OVER, true);
     window->dispatchEvent(answer);
 
     // Heard on the window, the event changed nothing; its copy on "GameMc" did.
-    EXPECT_NE(manager_->screen().get(), menu);
+    EXPECT_NE(manager_->screen(), menu.lock());
     EXPECT_EQ(placeholder().screenName(), "UIGameOver");
     EXPECT_TRUE(placeholder().isBeCatch()) << "the copy lost isBeCatch";
 
     // Dispatched only on a child of "GameMc", nothing happens.
-    auto* over = manager_->screen().get();
+    const std::weak_ptr<AbstractScreen> over = manager_->screen();
     auto child = rt::make<rt::Sprite>();
     gameMc_->addChild(child);
     child->dispatchEvent(EventUI(EventUI::MAINMENU));
-    EXPECT_EQ(manager_->screen().get(), over);
+    EXPECT_EQ(manager_->screen(), over.lock());
 }
 
 TEST_F(ScreenManagerTest, TheScreenBaseRefusesToBeBuiltAndAScreenWithoutItsOwnDestroyFailsAtItsFirstChange) {

@@ -131,7 +131,7 @@ protected:
     std::optional<std::string> startAndRun(mirel::DocumentSetup setup = {}, int ticks = 3) {
         try {
             start(std::move(setup));
-            for (int i = 0; i < ticks && !host_->startOver(); ++i) host_->tick();
+            for (int i = 0; i < ticks && !host_->startIsOver(); ++i) host_->tick();
         } catch (const std::exception& e) {
             return std::string(e.what());
         }

@@ -43,7 +43,7 @@ TEST_F(StartupTest, TheChinaPortalPlaysItsLogoFor120TicksBeforeTheMainClass) {
     EXPECT_EQ(TestMain::builtAtTick, 121);
     EXPECT_FALSE(root_->chinaLogo());
     EXPECT_FALSE(root_->mainContainer()->contains(clip));
-    EXPECT_TRUE(host_->startOver());
+    EXPECT_TRUE(host_->startIsOver());
 }
 
 TEST_F(StartupTest, WithoutTheLogoArtTheChinaPortalStartsTheMainClassAtOnce) {

@@ -79,7 +79,7 @@ TEST_F(StartupFailureTest, EachBadlyBuiltProgramEndsTheStartWithItsOwnMessage) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(*error, c.message);
         EXPECT_FALSE(TestMain::builtAtTick.has_value());
-        EXPECT_FALSE(host_->startOver());
+        EXPECT_FALSE(host_->startIsOver());
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(StartupTest, ACompleteDocumentPassesAllThreeFramesInTheFirstTick) {
     EXPECT_FALSE(root_->loadingScreen());
     EXPECT_EQ(TestMain::builtAtTick, 1);
     EXPECT_EQ(TestMain::mainContainer, root_->mainContainer());
-    EXPECT_TRUE(host_->startOver());
+    EXPECT_TRUE(host_->startIsOver());
     TestMain::expectOnlyGameContainerIn(*root_->mainContainer());
 
     // The gate has stopped: nothing moves or logs any more.
@@ -110,7 +110,7 @@ TEST_F(StartupTest, TheHostMakesTheDocumentByNameWithTheProgramsOwnLoading) {
     root_->addEventListener(mirel::AbstractRootClass::MAIN_CLASS_BUILT, rt::ListenerToken("host"),
                             [this](rt::Event&) { host_->endStart(); });
     tick();
-    EXPECT_TRUE(host_->startOver());
+    EXPECT_TRUE(host_->startIsOver());
     EXPECT_TRUE(root_->mainClass());
 }
 

@@ -23,6 +23,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using hosttest::boxSprite;
 using Json = nlohmann::ordered_json;
 
@@ -64,6 +65,14 @@ protected:
     }
 
     Json ask(const std::string& line) { return Json::parse(control().answer(line)); }
+    // Plays a silent sound of that name (the mixer logs it).
+    static void playSound(const std::string& name) {
+        auto data = std::make_shared<rt::SoundData>();
+        data->name = name;
+        data->lengthMs = 100;
+        data->samples.assign(rt::SoundData::samplesFor(100), 0.f);
+        ASSERT_TRUE(rt::make<rt::Sound>(data)->play());
+    }
     rt::ControlMode& control() {
         if (!control_) control_ = std::make_unique<rt::ControlMode>(host());
         return *control_;
@@ -272,17 +281,32 @@ TEST_F(ControlModeTest, LogSoundsAndLinksGiveWhatCameSinceTheLastCall) {
     EXPECT_EQ(ask("links")["lines"], Json::array({"https://example.org/more _blank"}));
     EXPECT_EQ(ask("links")["lines"], Json::array());
 
-    auto data = std::make_shared<rt::SoundData>();
-    data->name = "sound_menuPress";
-    data->lengthMs = 100;
-    data->samples.assign(rt::SoundData::samplesFor(100), 0.f);
-    auto sound = rt::make<rt::Sound>(data);
-    ASSERT_TRUE(sound->play());
+    playSound("sound_menuPress");
     ask("tick 5");
     const Json sounds = ask("sounds")["lines"];
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_THAT(sounds[0].get<std::string>(), ::testing::HasSubstr("play sound_menuPress"));
     EXPECT_EQ(ask("sounds")["lines"], Json::array());
+}
+
+TEST_F(ControlModeTest, TheLogAndSoundLinesOnceReturnedAreLetGo) {
+    rt::log("first");
+    rt::log("second");
+    playSound("sound_menuPress");
+    ASSERT_EQ(ask("log")["lines"].size(), 2u);
+    ASSERT_EQ(ask("sounds")["lines"].size(), 1u);
+    EXPECT_THAT(rt::logLines(), ::testing::IsEmpty()) << "the log keeps the lines it has returned";
+    EXPECT_THAT(rt::Mixer::instance().soundLog(), ::testing::IsEmpty()) << "the sound log keeps what it has returned";
+
+    // What is not read yet stays, and is still returned in order.
+    rt::log("third");
+    playSound("sound_addSlurry");
+    EXPECT_THAT(rt::logLines(), ::testing::ElementsAre("third"));
+    EXPECT_EQ(rt::Mixer::instance().soundLog().size(), 1u);
+    EXPECT_EQ(ask("log")["lines"], Json::array({"third"}));
+    const Json sounds = ask("sounds")["lines"];
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_THAT(sounds[0].get<std::string>(), ::testing::HasSubstr("play sound_addSlurry"));
 }
 
 TEST_F(ControlModeTest, QuitFlushesTheStoreAndEndsTheRunLeavingLaterLinesUnread) {
@@ -352,6 +376,46 @@ TEST(ControlModeStart, AStartUpErrorInsideATickIsAnsweredThenEndsTheRun) {
         },
         rt::Error);
     EXPECT_EQ(out.str(), "{\"error\":\"tick: can`t found the Main Class Main\"}\n");
+    hosttest::resetRun();
+}
+
+TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered) {
+    hosttest::resetRun();
+    const fs::path folder = hosttest::freshFolder();
+    {
+        rt::HeadlessHost host({.dataDir = folder});
+        // The start lasts: the main class is never built in this run. In its
+        // first tick the document meets a failure of its own and gets over it.
+        host.start(
+            [](rt::Stage& s) {
+                s.addChild(boxSprite("panel", 0, 0, 100, 100));
+                rt::delay(nullptr, 0, [] {
+                    try {
+                        rt::atBoundary([] { throw rt::Error("a first try that fails"); });
+                    } catch (const rt::Error&) {
+                    }
+                });
+            },
+            rt::HeadlessHost::StartEnd::ByCall);
+        rt::ControlMode control(host);
+        std::istringstream in("menu 9\nshot " + (folder / "missing" / "frame.png").string() +
+                              "\ntick\nmenu 9\nquit\n");
+        std::ostringstream out;
+        EXPECT_EQ(control.run(in, out), 0);
+        EXPECT_FALSE(control.startupError());
+        EXPECT_FALSE(host.startIsOver());
+        std::vector<Json> answers;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+        ASSERT_EQ(answers.size(), 5u) << out.str();
+        EXPECT_THAT(answers[0]["error"].get<std::string>(), ::testing::StartsWith("menu: "));
+        EXPECT_THAT(answers[1]["error"].get<std::string>(), ::testing::StartsWith("shot: "));
+        EXPECT_EQ(answers[2], Json::parse(R"({"ok":true,"tick":1})"));
+        EXPECT_THAT(answers[3]["error"].get<std::string>(), ::testing::StartsWith("menu: "));
+        EXPECT_EQ(answers[4], Json::parse(R"({"ok":true})"));
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     hosttest::resetRun();
 }
 

@@ -167,7 +167,7 @@ TEST(HostStart, AnErrorWhileTheDocumentStartsPropagatesWithItsMessageUntilTheSta
     rt::HeadlessHost host;
     auto fault = [] { throw rt::Error("Class Root need static const Int 'GAME_FRAMERATE'"); };
     host.start([&](rt::Stage&) { rt::delay(nullptr, 0, fault); }, rt::HeadlessHost::StartEnd::ByCall);
-    EXPECT_FALSE(host.startOver());
+    EXPECT_FALSE(host.startIsOver());
     EXPECT_THROW(host.tick(), rt::Error) << "the start lasts until the main class is built";
 
     host.endStart();

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -291,5 +294,34 @@ private:
     std::string name_;
     Display* display_;
 };
+
+// Whether this machine should have Xvfb: the install script installs it on
+// Debian, and a server found on the path should start. There a window test
+// that cannot start its server fails, so a machine that lacks a piece is
+// noticed; elsewhere it is skipped.
+inline bool serverExpected() {
+    std::error_code ec;
+    if (std::filesystem::exists("/etc/debian_version", ec)) return true;
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string dir(dirs.substr(0, colon));
+        if (!dir.empty() && access((std::filesystem::path(dir) / "Xvfb").c_str(), X_OK) == 0) return true;
+        dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
+    }
+    return false;
+}
+
+// Starts the test's own server into `x`; when it cannot, the test fails where
+// a server is expected and is skipped elsewhere (the caller returns when `x`
+// stays empty).
+inline void startServer(std::unique_ptr<VirtualDisplay>& x, int width, int height) {
+    std::string why;
+    x = VirtualDisplay::start(width, height, why);
+    if (x) return;
+    if (serverExpected()) FAIL() << "no virtual X server: " << why << " (scripts/install-deps.sh installs Xvfb)";
+    GTEST_SKIP() << "no virtual X server: " << why;
+}
 
 }  // namespace windowtest

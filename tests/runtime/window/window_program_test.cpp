@@ -83,9 +83,8 @@ class WindowProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = windowtest::freshFolder();
-        std::string why;
-        x_ = VirtualDisplay::start(1400, 1000, why);
-        if (!x_) GTEST_SKIP() << "no virtual X server: " << why;
+        windowtest::startServer(x_, 1400, 1000);
+        if (!x_) return;
     }
     void TearDown() override {
         program_.reset();
@@ -198,12 +197,21 @@ TEST_F(WindowProgram, StaysUnder150MegabytesWithTheGameOnScreenAndEndsNormallyOn
 
 TEST(WindowProgramWithoutDisplay, SaysSoAndPointsToHeadless) {
     const fs::path dir = windowtest::freshFolder();
-    auto program = Child::spawn(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", MARVESTA_BINARY, "--data-dir", dir.string()},
-        {"SDL_VIDEODRIVER=x11"}, dir / "output.txt");
-    ASSERT_TRUE(program);
-    EXPECT_EQ(program->waitExit(30s), std::optional<int>(1));
-    EXPECT_THAT(readAll(dir / "output.txt"), ::testing::HasSubstr("run it with --headless"));
+    // The X driver asked for, or none: SDL would fall back to a driver that
+    // shows nothing, and the game would run unseen for ever.
+    for (const std::vector<std::string>& driver :
+         {std::vector<std::string>{"SDL_VIDEODRIVER=x11"}, std::vector<std::string>{"-u", "SDL_VIDEODRIVER"}}) {
+        SCOPED_TRACE(driver.back());
+        std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+        command.insert(command.end(), driver.begin(), driver.end());
+        command.insert(command.end(), {MARVESTA_BINARY, "--data-dir", dir.string()});
+        auto program = Child::spawn(command, {"SDL_AUDIODRIVER=dummy"}, dir / "output.txt");
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->waitExit(30s), std::optional<int>(1));
+        const std::string said = readAll(dir / "output.txt");
+        EXPECT_THAT(said, ::testing::HasSubstr("no display"));
+        EXPECT_THAT(said, ::testing::HasSubstr("run it with --headless"));
+    }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 }

@@ -30,9 +30,8 @@ class XvfbWindow : public windowtest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        std::string why;
-        x_ = VirtualDisplay::start(1400, 1000, why);
-        if (!x_) GTEST_SKIP() << "no virtual X server: " << why;
+        windowtest::startServer(x_, 1400, 1000);
+        if (!x_) return;
         setenv("DISPLAY", x_->name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         // SDL's own drawing: the system's GL driver, unloaded at exit, leaves
