@@ -4,8 +4,8 @@
 // With MARVESTA_SHOTS set to a folder the screens are saved there as PNG.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "game/display/Logo.h"
@@ -190,7 +190,6 @@ TEST_F(BookArtTest, TheWinScreenShowsTheCardTheStarsAndTheOtherSidesRow) {
     }
 }
 
-
 // WCAG's contrast ratio of two colours (0xAARRGGBB), 1 to 21.
 double contrast(std::uint32_t a, std::uint32_t b) {
     const auto luminance = [](std::uint32_t c) {
@@ -213,15 +212,17 @@ TEST_F(BookArtTest, TheWinScreensTitleStandsOutAndTheOtherSidesFoodsCanBeMadeOut
         SCOPED_TRACE(side);
         const bool angel = side == GlobalData::ANGEL_MODE;
         const auto screen = openGameComplete(side, 1, 4);
-        // "YOU DID IT!": the letters and the sky behind them, the two colours
-        // that cover most of the title's box, differ strongly.
+        // "YOU DID IT!": among the colours that each cover a twentieth or more
+        // of the title's box (the sky's and the letters'), two differ strongly.
+        const Box title{80, 6, 320, 50};
         std::map<std::uint32_t, std::size_t> counts;
-        for (auto p : pixelsIn(Box{80, 6, 320, 50})) ++counts[p];
+        for (auto p : pixelsIn(title)) ++counts[p];
         std::vector<std::pair<std::size_t, std::uint32_t>> common;
         for (const auto& [colour, n] : counts) common.emplace_back(n, colour);
         std::sort(common.rbegin(), common.rend());
         double best = 1;
-        for (std::size_t i = 0; i < common.size() && common[i].first * 20 >= 240 * 44; ++i)
+        const auto area = static_cast<std::size_t>((title.right - title.left) * (title.bottom - title.top));
+        for (std::size_t i = 0; i < common.size() && common[i].first * 20 >= area; ++i)
             for (std::size_t j = 0; j < i; ++j) best = std::max(best, contrast(common[i].second, common[j].second));
         EXPECT_GE(best, 4.5) << "the title hardly stands out from the sky";
 
@@ -239,8 +240,8 @@ TEST_F(BookArtTest, TheWinScreensTitleStandsOutAndTheOtherSidesFoodsCanBeMadeOut
 
 TEST_F(BookArtTest, TheDemonHornsStandWholeOnThePageBelowTheCover) {
     openCookBook();
-    // The horns' red (#c1121f) above the right page's title: none of it on the
-    // dark cover above the page's top edge (y 61 there), and the horns there.
+    // The horns' red (#c1121f) above the right page's title: all of it on the
+    // page, below its top edge (y 58 to 64 across the page), none on the dark cover.
     const auto& frame = render();
     const Box horns{430, 40, 520, 100};
     int top = 480, count = 0;

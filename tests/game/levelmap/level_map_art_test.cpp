@@ -141,7 +141,15 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
 
     // The side button shows whole beside the window, on both sides and in each
     // of its looks (the tag rises under the pointer): every pixel the button
-    // draws looks the same with the window open.
+    // draws looks the same with the window open (blending over a different
+    // stack may move a channel by one or two).
+    const auto closeColours = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+            if (std::abs(ca - cb) > 4) return false;
+        }
+        return true;
+    };
     for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
         SCOPED_TRACE(side);
         manager_->destroy();
@@ -161,14 +169,6 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
             const auto without = pixelsIn(render(), box);
             change->setVisible(true);
             card->setVisible(true);
-            // Blending over a different stack may move a channel by one.
-            const auto closeColours = [](std::uint32_t a, std::uint32_t b) {
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
-                    if (std::abs(ca - cb) > 4) return false;
-                }
-                return true;
-            };
             std::size_t drawn = 0, covered = 0;
             for (std::size_t i = 0; i < alone.size(); ++i) {
                 if (alone[i] == without[i]) continue;
@@ -178,6 +178,8 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
             EXPECT_GT(drawn, 1000u);
             EXPECT_EQ(covered, 0u) << "the window covers part of the side button";
         }
+        change->stopAt(1);
+        if (side == GlobalData::DEMON_MODE) shot("levelmap_food_window_demon.png");
     }
 }
 
