@@ -6,7 +6,8 @@
 //   TC::InitTC(gameMc, 0, 0, false, isDebug);
 //
 // A release build waits for the access word typed and followed by Enter (any
-// case); a debug build starts at once, closed. Once started, Ctrl+D or Shift+D
+// case), and has no console when the word is empty; a debug build starts at
+// once, closed. Once started, Ctrl+D or Shift+D
 // opens and closes it; the close button and a double click on the header bar do
 // too, and the panel is dragged by its header bar.
 //
