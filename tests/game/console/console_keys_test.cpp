@@ -91,7 +91,9 @@ TEST_F(ConsoleTest, AnEmptyAccessWordMeansNoConsoleWhateverIsTyped) {
         EXPECT_FALSE(TC::isStarted());
         EXPECT_FALSE(mirel::TcShow);
         EXPECT_EQ(gameMc_->numChildren(), 0);
-        if (c.emptiedBeforeTheStart) EXPECT_FALSE(TC::isWaitingForWord());
+        if (c.emptiedBeforeTheStart) {
+            EXPECT_FALSE(TC::isWaitingForWord());
+        }
         TC::MIREL_DEBUG = word;
     }
 }
