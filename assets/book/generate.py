@@ -209,11 +209,12 @@ def glyph_pause(c, dy):
 
 
 def arrow_button(direction):
-    pts = "-12,-22 16,0 -12,22" if direction > 0 else "12,-22 -16,0 12,22"
+    # Small enough to stand in the margin beside the help window's card.
+    pts = "-9,-17 12,0 -9,17" if direction > 0 else "9,-17 -12,0 9,17"
     return button(faces("#f27aa6", "#f799bb", "#d95b8a", "#8a2b52"),
                   lambda frame, dy: f"<polygon points='{pts}' transform='translate(0,{dy})' "
                                     f"fill='{'#7a746e' if frame == 4 else '#ffffff'}' stroke-linejoin='round'/>",
-                  disc(30))
+                  disc(23))
 
 
 def sound_button():
@@ -306,8 +307,9 @@ def cookbook():
             "<rect x='322' y='60' width='16' height='362' fill='#000' fill-opacity='0.12'/>",
             "<ellipse cx='187' cy='84' rx='34' ry='8' fill='none' stroke='#f7c948' stroke-width='5'/>",
             text(187, 112, "ANGEL DISH", 22, "#b0306a"),
-            "<path d='M444,88 Q434,66 452,56 Q446,74 458,84 Z' fill='#c1121f'/>",
-            "<path d='M502,88 Q512,66 494,56 Q500,74 488,84 Z' fill='#c1121f'/>",
+            # the demon horns stand whole on the page, below its top edge
+            "<path d='M444,92 Q436,76 452,68 Q446,82 458,88 Z' fill='#c1121f'/>",
+            "<path d='M502,92 Q510,76 494,68 Q500,82 488,88 Z' fill='#c1121f'/>",
             text(473, 112, "DEMON DISH", 22, "#6d2a8a"),
             text(330, 38, "MY COOK BOOK", 26, "#fff3c4", extra="stroke='#4a2a10' stroke-width='1'")]
     return {"frames": 1, "actions": {"all": "stop"}, "layers": [
@@ -325,8 +327,8 @@ def cookbook():
             {"name": "uploadRightBtn", "symbol": "Book_AvatarBtn", "x": 473, "y": 356}]},
         {"name": "flip", "children": [{"name": "bookMc", "symbol": "Book_Flip"}]},
         {"name": "buttons", "children": [
-            {"name": "leftBtn", "symbol": "Book_LeftBtn", "x": 38, "y": 240},
-            {"name": "rightBtn", "symbol": "Book_RightBtn", "x": 622, "y": 240},
+            {"name": "leftBtn", "symbol": "Book_LeftBtn", "x": 30, "y": 240},
+            {"name": "rightBtn", "symbol": "Book_RightBtn", "x": 630, "y": 240},
             {"name": "backBtn", "symbol": "Book_BackBtn", "x": 34, "y": 32},
             {"name": "mainBtn", "symbol": "Book_MainBtn", "x": 578, "y": 32},
             {"name": "helpBtn", "symbol": "Book_HelpBtn", "x": 630, "y": 32},
@@ -356,6 +358,7 @@ def over_back(side, caught):
     for i in range(9):
         x = 150 + i * 24
         o.append(f"<path d='M{x},110 l-6,18' stroke='#5b88b5' stroke-width='4' stroke-linecap='round'/>")
+    # The titles end well above y 64, where the help window's tab begins.
     rascal = rascal_svg(a, caught)
     o.append(f"<g transform='translate(240,250)'>{rascal}</g>")
     if caught:
@@ -368,7 +371,7 @@ def over_back(side, caught):
                  "<rect x='-22' y='48' width='44' height='50' rx='16' fill='#f2c79a' stroke='#8a5a3a' stroke-width='3'/>"
                  "<path d='M-34,96 L34,96 L30,130 L-30,130 Z' fill='#ffffff' stroke='#999' stroke-width='3'/></g>")
         o.append("<path d='M372,150 q-10,-10 0,-20 M414,150 q10,-10 0,-20' stroke='#555' stroke-width='3' fill='none'/>")
-        o.append(text(330, 60, "CAUGHT!", 46, "#ffffff", extra="stroke='#5a1a1a' stroke-width='2'"))
+        o.append(text(330, 50, "CAUGHT!", 40, "#ffffff", extra="stroke='#5a1a1a' stroke-width='2'"))
     else:
         # the empty clock
         o.append("<g transform='translate(440,220)'>"
@@ -377,7 +380,7 @@ def over_back(side, caught):
                  "<circle r='7' fill='#333'/>"
                  "<path d='M-40,-84 l-14,-14 M40,-84 l14,-14' stroke='#5a5a5a' stroke-width='8' stroke-linecap='round'/>"
                  + text(0, 50, "0:00", 22, "#c1121f") + "</g>")
-        o.append(text(330, 60, "TIME'S UP!", 46, "#ffffff", extra="stroke='#2a3a4a' stroke-width='2'"))
+        o.append(text(330, 50, "TIME'S UP!", 40, "#ffffff", extra="stroke='#2a3a4a' stroke-width='2'"))
     o.append(text(330, 372, "The mischief failed... try once more!", 18, "#ffffff" if not a else "#3a4250"))
     return o
 
@@ -428,8 +431,14 @@ def finish_back(side):
         x, y = (i * 137) % 660, (i * 89) % 470
         o.append(f"<rect x='{x}' y='{y}' width='10' height='5' rx='2' fill='{colours[i % 6]}' "
                  f"transform='rotate({(i * 47) % 180} {x} {y})'/>")
-    o.append(text(200, 40, "YOU DID IT!", 36, "#ffd166" if not a else "#e3b04b",
-                  extra="stroke='#6b3d16' stroke-width='1.5'"))
+    # The title: on the pale angel sky dark pink letters on a white edge, on the
+    # dark demon sky golden ones.
+    if a:
+        o.append(text(200, 40, "YOU DID IT!", 36, "#ffffff",
+                      extra="stroke='#ffffff' stroke-width='8' stroke-linejoin='round'"))
+        o.append(text(200, 40, "YOU DID IT!", 36, "#b0306a", extra="stroke='#6b1d2f' stroke-width='1.5'"))
+    else:
+        o.append(text(200, 40, "YOU DID IT!", 36, "#ffd166", extra="stroke='#6b3d16' stroke-width='1.5'"))
     return o
 
 
@@ -441,14 +450,14 @@ def finish_card(side):
                 "<rect x='62' y='62' width='276' height='320' rx='6' fill='#000' fill-opacity='0.25'/>"
                 "<rect x='56' y='56' width='276' height='320' rx='6' fill='#ffffff' stroke='#d8d0c8' stroke-width='2'/>"
                 "</g>",
-                "<rect x='440' y='96' width='200' height='224' rx='16' "
+                "<rect x='420' y='96' width='230' height='232' rx='16' "
                 f"fill='{'#efe3f7' if other == 'demon' else '#fff3f8'}' stroke='{SIDE[other]['rim']}' stroke-width='4'/>",
-                text(540, 122, f"{SIDE[other]['title']} SIDE", 18, "#6d2a8a" if other == "demon" else "#b0306a")]
+                text(535, 122, f"{SIDE[other]['title']} SIDE", 18, "#6d2a8a" if other == "demon" else "#b0306a")]
     return {"frames": 1, "actions": {"all": "stop"}, "children": [
         {"svg": polaroid},
         {"name": "foodMc", "symbol": f"Book_FinishFood_{side}", "x": 76, "y": 76, "rotation": -4},
         {"name": "starMc", "symbol": "Book_Stars", "x": 196, "y": 346},
-        {"name": row_name, "symbol": f"Book_Row_{other}", "x": 440, "y": 130},
+        {"name": row_name, "symbol": f"Book_Row_{other}", "x": 424, "y": 130},
         {"name": "cookBookBtn", "symbol": "Book_CookBookBtn", "x": 450, "y": 390},
         {"name": "continueBtn", "symbol": "Book_ContinueBtn", "x": 580, "y": 440}]}
 
@@ -474,7 +483,7 @@ def stars_clip():
 
 def row_button(side):
     s = SIDE[side]
-    return button(faces(s["back"], "#ffffff", s["back2"], s["rim"]), lambda frame, dy: "", disc(28))
+    return button(faces(s["back"], "#ffffff", s["back2"], s["rim"]), lambda frame, dy: "", disc(ROW_DISC))
 
 
 def row_icon(n, side):
@@ -482,22 +491,27 @@ def row_icon(n, side):
     base = 0 if side == "angel" else 6
     lock = ("<rect x='-13' y='-6' width='26' height='22' rx='4' fill='#8e8882'/>"
             "<path d='M-8,-6 L-8,-13 Q-8,-22 0,-22 Q8,-22 8,-13 L8,-6' stroke='#8e8882' stroke-width='5' fill='none'/>")
+    # The food itself, drawn large on its disc: the dish pictures, shrunk this
+    # far, are too small to make out.
     children = [{"frames": 1, "svg": lock},
-                {"frames": "2-5", "bitmap": dish_name(base + n), "scale": 44 / DISH, "x": -22, "y": -22, "smoothing": True}]
+                {"frames": "2-5", "svg": f"<g transform='scale(0.32)'>{food(n, side)}</g>"}]
     for level in (3, 4, 5):
         count = level - 2
-        children.append({"frames": level, "svg": "".join(star((i - (count - 1) / 2) * 16, 30, 8, "#ffd23f", "#8a5a00", 1.5)
+        children.append({"frames": level, "svg": "".join(star((i - (count - 1) / 2) * 18, ROW_DISC + 2, 9, "#ffd23f", "#8a5a00", 1.5)
                                                           for i in range(count))})
     return {"frames": 5, "actions": {"all": "stop"}, "children": children}
+
+
+ROW_DISC = 32  # the radius of a row button's disc
 
 
 def food_row(side):
     children = []
     for n in range(1, 7):
-        x, y = 40 + ((n - 1) % 3) * 60, 40 + ((n - 1) // 3) * 92
+        x, y = 41 + ((n - 1) % 3) * 73, 42 + ((n - 1) // 3) * 94
         children.append({"name": f"btn_{n}", "symbol": f"Book_RowBtn_{side}", "x": x, "y": y})
     for n in range(1, 7):
-        x, y = 40 + ((n - 1) % 3) * 60, 40 + ((n - 1) // 3) * 92
+        x, y = 41 + ((n - 1) % 3) * 73, 42 + ((n - 1) // 3) * 94
         children.append({"name": f"food_{n}", "symbol": f"Book_RowIcon_{side}_{n}", "x": x, "y": y})
     return {"kind": "container", "children": children}
 

@@ -97,10 +97,11 @@ void TC::InitTC(const std::shared_ptr<rt::Container>& pmc, double width, double 
     _height = height != 0 ? height : stage->stageHeight();
     if (isDebug) {
         start(startOpen);
-    } else {
+    } else if (!MIREL_DEBUG.empty()) {
         _keyString.clear();
         watchAccessWord();
     }
+    // A release build with no access word has no console at all.
 }
 
 void TC::watchAccessWord() {
@@ -120,7 +121,8 @@ void TC::onAccessKeyHandler(rt::Event& event) {
     if (!key) return;
     const std::u32string word = characters(MIREL_DEBUG);
     if (key->keyCode == kEnterKey) {
-        if (lowered(_keyString) == lowered(word)) {
+        // An empty word opens nothing, though every Enter follows zero characters.
+        if (!word.empty() && lowered(_keyString) == lowered(word)) {
             stopWatchingAccessWord();
             start(true);
         } else {

@@ -6,7 +6,8 @@
 //   TC::InitTC(gameMc, 0, 0, false, isDebug);
 //
 // A release build waits for the access word typed and followed by Enter (any
-// case); a debug build starts at once, closed. Once started, Ctrl+D or Shift+D
+// case), and has no console when the word is empty; a debug build starts at
+// once, closed. Once started, Ctrl+D or Shift+D
 // opens and closes it; the close button and a double click on the header bar do
 // too, and the panel is dragged by its header bar.
 //
@@ -44,7 +45,7 @@ public:
     static inline const std::string FATAL = "FATAL";
 
     // The access word, a setting of the build (MARVESTA_CONSOLE_WORD); compared
-    // without regard to case.
+    // without regard to case. An empty word means no console in a release build.
     static std::string MIREL_DEBUG;
     // The height of the header bar, the row of titles and the collapsed bar.
     static constexpr double TITLE_HEIGHT = 20;
@@ -56,7 +57,8 @@ public:
     // Sets the console up on `pmc`, which must be on the stage (otherwise
     // nothing happens). A width or height of 0 stands for the stage's. With
     // isDebug the console starts at once, open when startOpen; otherwise it
-    // waits for the access word and then starts open.
+    // waits for the access word and then starts open (with no word, it never
+    // waits and never starts).
     static void InitTC(const std::shared_ptr<rt::Container>& pmc, double width = 0, double height = 0,
                        bool startOpen = false, bool isDebug = false);
     // Files one logged line: `type` is the printed tag ("" when untagged), `arg`

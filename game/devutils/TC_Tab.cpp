@@ -249,7 +249,8 @@ void TC_Tab::setVisible(bool visible) {
         _bodyShown = true;
         _body->setVisible(true);
         refresh();
-        // A view that follows the newest lines stays at its end.
+        // Only a reader gets the old place back; a view that follows the newest
+        // lines stays at its end, showing what came while it was hidden.
         if (wasHidden && _isCheck) _text->setFirstVisibleLine(_lastScrollV);
     } else {
         if (_bodyShown) _lastScrollV = _text->firstVisibleLine();

@@ -56,7 +56,9 @@ public:
     [[nodiscard]] std::string format(int TcId, const std::string& separator = "\n") const;
 
     // Shows or hides the body. A hidden body holds no text; shown again, it
-    // refreshes and gets back the scroll position it had.
+    // refreshes, and only in reading mode gets back the scroll position it had:
+    // a view that follows the newest lines comes back at its end, with the
+    // lines that came while it was hidden in view. This is on purpose.
     void setVisible(bool visible);
     [[nodiscard]] bool bodyShown() const { return _bodyShown; }
 

@@ -1,11 +1,10 @@
 #include "game/devutils/Tools.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "runtime/render/Renderer.h"
+#include "runtime/system/System.h"
 
 namespace mirel {
 
@@ -34,13 +33,10 @@ std::string Tools::timeText(int hours, int minutes, int seconds, int millisecond
 }
 
 std::string Tools::getNowTimeAndMileSecond_1() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return timeText(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
+    // The runtime's local time: the machine's in a window, the virtual clock's
+    // in a headless run, so a scripted run logs the same times every time.
+    const rt::LocalTime now = rt::localTime();
+    return timeText(now.hours, now.minutes, now.seconds, now.milliseconds);
 }
 
 void Tools::clearBitmapDataCache() {

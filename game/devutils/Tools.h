@@ -27,7 +27,8 @@ public:
         int _cutBmpWidth, int _cutBmpHeight, std::uint32_t definedFillColor = 0,
         const std::optional<std::string>& cacheName = std::nullopt);
 
-    // The local time as "HH:MM:SS:mmm" (09:05:03:007).
+    // The runtime's local time (rt::localTime: virtual in a headless run) as
+    // "HH:MM:SS:mmm" (09:05:03:007).
     [[nodiscard]] static std::string getNowTimeAndMileSecond_1();
     // The same text for a given time of day.
     [[nodiscard]] static std::string timeText(int hours, int minutes, int seconds, int milliseconds);

@@ -94,4 +94,11 @@ void expectShown(const rt::Container& parent, const std::vector<std::string>& na
     }
 }
 
+int lowestRowOf(const rt::BitmapData& frame, const PixelBox& box, std::uint32_t colour) {
+    for (int y = box.bottom - 1; y >= box.top; --y)
+        for (int x = box.left; x < box.right; ++x)
+            if (frame.pixel(x, y) == colour) return y;
+    return -1;
+}
+
 }  // namespace game_test

@@ -62,4 +62,8 @@ void expectShown(const rt::Container& parent, const std::vector<std::string>& na
                  const player::ScriptedPlayer& player, const std::function<const rt::BitmapData&()>& render,
                  const ShownRules& rules = {});
 
+// The lowest row of `box` that holds a pixel of exactly `colour` (0xAARRGGBB),
+// or -1: where a drawn part of a given colour ends, to check what lies below it.
+[[nodiscard]] int lowestRowOf(const rt::BitmapData& frame, const PixelBox& box, std::uint32_t colour);
+
 }  // namespace game_test

@@ -3,7 +3,9 @@
 // takes clicks, and draws a picture of its own; the frames the code shows exist.
 // With MARVESTA_SHOTS set to a folder the screens are saved there as PNG.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "game/display/Logo.h"
@@ -184,6 +186,106 @@ TEST_F(BookArtTest, TheWinScreenShowsTheCardTheStarsAndTheOtherSidesRow) {
         clickable.push_back(card->childByName("continueBtn"));
         expectLogoClear(art, clickable);
         shot(angel ? "result_win_angel.png" : "result_win_demon.png");
+        open<mirel::UIMain>(EventUI::MAINMENU);
+    }
+}
+
+// WCAG's contrast ratio of two colours (0xAARRGGBB), 1 to 21.
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const auto luminance = [](std::uint32_t c) {
+        double sum = 0;
+        const double weight[] = {0.0722, 0.7152, 0.2126};  // blue, green, red
+        for (int i = 0; i < 3; ++i) {
+            const double v = ((c >> (8 * i)) & 0xFF) / 255.0;
+            sum += weight[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(BookArtTest, TheWinScreensTitleStandsOutAndTheOtherSidesFoodsCanBeMadeOut) {
+    Data::userProfile->angelFoodsArr = {5, 3, 2, 1, 1, 1};
+    Data::userProfile->demonFoodsArr = {4, 3, 2, 1, 1, 1};
+    for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
+        SCOPED_TRACE(side);
+        const bool angel = side == GlobalData::ANGEL_MODE;
+        const auto screen = openGameComplete(side, 1, 4);
+        // "YOU DID IT!": among the colours that each cover a twentieth or more
+        // of the title's box (the sky's and the letters'), two differ strongly.
+        const Box title{80, 6, 320, 50};
+        std::map<std::uint32_t, std::size_t> counts;
+        for (auto p : pixelsIn(title)) ++counts[p];
+        std::vector<std::pair<std::size_t, std::uint32_t>> common;
+        for (const auto& [colour, n] : counts) common.emplace_back(n, colour);
+        std::sort(common.rbegin(), common.rend());
+        double best = 1;
+        const auto area = static_cast<std::size_t>((title.right - title.left) * (title.bottom - title.top));
+        for (std::size_t i = 0; i < common.size() && common[i].first * 20 >= area; ++i)
+            for (std::size_t j = 0; j < i; ++j) best = std::max(best, contrast(common[i].second, common[j].second));
+        EXPECT_GE(best, 4.5) << "the title hardly stands out from the sky";
+
+        // Each open food of the other side's row is drawn large enough to make out.
+        const auto row = screen->containerMc()->childByNameAs<rt::Container>(angel ? "demonIcons" : "angelIcons");
+        for (int food = 1; food <= 3; ++food) {
+            SCOPED_TRACE(food);
+            const rt::Rect icon = clipOf(row, "food_" + std::to_string(food))->getBounds(host_->stage().get());
+            EXPECT_GE(std::max(icon.width, icon.height), 48) << "the food is too small to make out";
+            game_test::expectInside(icon);
+        }
+        open<mirel::UIMain>(EventUI::MAINMENU);
+    }
+}
+
+TEST_F(BookArtTest, TheDemonHornsStandWholeOnThePageBelowTheCover) {
+    openCookBook();
+    // The horns' red (#c1121f) above the right page's title: all of it on the
+    // page, below its top edge (y 58 to 64 across the page), none on the dark cover.
+    const auto& frame = render();
+    const Box horns{430, 40, 520, 100};
+    int top = 480, count = 0;
+    for (int y = horns.top; y < horns.bottom; ++y)
+        for (int x = horns.left; x < horns.right; ++x)
+            if (frame.pixel(x, y) == 0xFFC1121Fu) {
+                top = std::min(top, y);
+                ++count;
+            }
+    EXPECT_GT(count, 200);
+    EXPECT_GE(top, 64) << "the horns' tips are lost on the cover";
+}
+
+// The help window opens over the whole screen; what the screen keeps in view
+// around it stays clear of it: the book's own page arrows (which still turn
+// its pages) are not right beside the window's, and the loss screen's title is
+// not run into by the window's tab.
+TEST_F(BookArtTest, TheHelpWindowKeepsClearOfTheBooksArrowsAndTheLossScreensTitle) {
+    Data::userProfile->angelFoodsArr = {5, 3, 2, 1, 1, 1};
+    const auto book = openCookBook();
+    clickOn(book->art(), "helpBtn");
+    ASSERT_TRUE(book->howToPlayWin());
+    const auto help = book->howToPlayWin()->art();
+    const auto stage = host_->stage().get();
+    for (const char* own : {"leftBtn", "rightBtn"}) {
+        SCOPED_TRACE(own);
+        const rt::Rect arrow = book->art()->childByName(own)->getBounds(stage);
+        EXPECT_GE(game_test::gapBetween(arrow, help->getBounds(stage)), 8) << "right beside the window";
+        for (const char* window : {"leftBtn", "rightBtn"})
+            EXPECT_GE(game_test::gapBetween(arrow, help->childByName(window)->getBounds(stage)), 100) << window;
+    }
+    shot("book_help.png");
+
+    for (const bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught" : "time out");
+        const auto screen = openGameOver(GlobalData::ANGEL_MODE, caught);
+        // The title is white letters, the only white in the band above the window.
+        const int titleBottom = game_test::lowestRowOf(render(), {150, 0, 510, 130}, 0xFFFFFFFF);
+        ASSERT_GT(titleBottom, 20);
+        clickOn(screen->uiMc(), "helpBtn");
+        ASSERT_TRUE(screen->howToPlayWin());
+        EXPECT_GE(screen->howToPlayWin()->art()->getBounds(stage).top(), titleBottom + 6)
+            << "the window's tab runs into the title";
+        shot(caught ? "result_over_caught_help.png" : "result_over_timeout_help.png");
         open<mirel::UIMain>(EventUI::MAINMENU);
     }
 }

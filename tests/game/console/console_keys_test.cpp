@@ -72,6 +72,32 @@ TEST_F(ConsoleTest, AfterASpoiledWordTheWordTypedAgainStillOpensIt) {
     EXPECT_TRUE(TC::isOpen());
 }
 
+TEST_F(ConsoleTest, AnEmptyAccessWordMeansNoConsoleWhateverIsTyped) {
+    const std::string word = TC::MIREL_DEBUG;
+    struct Case {
+        const char* story;
+        bool emptiedBeforeTheStart;
+    };
+    for (const Case c : {Case{"the build has no word", true}, Case{"the word is emptied while it is awaited", false}}) {
+        SCOPED_TRACE(c.story);
+        TC::reset();
+        if (c.emptiedBeforeTheStart) TC::MIREL_DEBUG.clear();
+        TC::InitTC(gameMc_, 0, 0, false, false);
+        TC::MIREL_DEBUG.clear();
+        enter();
+        host().type("\nx\n" + word + "\n");
+        host().key(kShift, 0, false, true);
+        enter();
+        EXPECT_FALSE(TC::isStarted());
+        EXPECT_FALSE(mirel::TcShow);
+        EXPECT_EQ(gameMc_->numChildren(), 0);
+        if (c.emptiedBeforeTheStart) {
+            EXPECT_FALSE(TC::isWaitingForWord());
+        }
+        TC::MIREL_DEBUG = word;
+    }
+}
+
 TEST_F(ConsoleTest, ACtrlOrShiftDTogglesTheConsoleAndDAloneDoesNothing) {
     openConsoleByWord();
 

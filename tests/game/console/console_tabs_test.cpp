@@ -219,6 +219,42 @@ TEST_F(ConsoleTest, ATabKeepsItsScrollPositionWhileHidden) {
     EXPECT_EQ(tab(TC::ALL)->textView()->firstVisibleLine(), reading);
 }
 
+TEST_F(ConsoleTest, OnlyAReadingTabGetsItsScrollPositionBackAFollowingOneComesBackAtItsEnd) {
+    // Bringing the old place back is for a reader only, by choice: a tab that
+    // follows the newest lines shows what came in while it was hidden.
+    struct Case {
+        const char* story;
+        bool reading;
+    };
+    for (const Case c : {Case{"reading older lines", true}, Case{"following the newest lines", false}}) {
+        SCOPED_TRACE(c.story);
+        TC::reset();
+        openConsoleByWord();
+        for (int i = 1; i <= 80; ++i) Trace(i);
+        const auto all = tab(TC::ALL);
+        auto& view = *all->textView();
+        host().move(300, 300);
+        if (c.reading)
+            for (int i = 0; i < 5; ++i) host().wheel(3);
+        ASSERT_EQ(all->isReading(), c.reading);
+        const int before = view.firstVisibleLine();
+
+        host().key(kD, 'd', true, false);
+        ASSERT_FALSE(all->bodyShown());
+        for (int i = 81; i <= 95; ++i) Trace(i);
+        host().key(kD, 'd', true, false);
+        ASSERT_TRUE(all->bodyShown());
+
+        if (c.reading) {
+            EXPECT_EQ(view.firstVisibleLine(), before);
+        } else {
+            EXPECT_GT(view.maxFirstVisibleLine(), before);
+            EXPECT_EQ(view.firstVisibleLine(), view.maxFirstVisibleLine());
+            EXPECT_EQ(shownLines(TC::ALL).back(), "[ N/T ] 95");
+        }
+    }
+}
+
 TEST_F(ConsoleTest, BeforeItsStartTheConsoleTakesNoLines) {
     TC::InitTC(gameMc_, 0, 0, false, false);
     Trace("||MFW||", "early");

@@ -282,10 +282,12 @@ TEST_P(EggBowlTest, EachArmedClickTakesOneEggAndAThirdDoesNothing) {
     EXPECT_TRUE(reports->reports.empty()) << "not armed yet";
 
     item->startAction();
+    EXPECT_TRUE(handShownOver());
     player_->clickOn(clipPath);
     EXPECT_EQ(reports->codes(), (std::vector<std::string>{"add item"}));
     EXPECT_EQ(playingSounds(), (std::vector<std::string>{"sound_addEgg"}));
     EXPECT_FALSE(arrow->visible());
+    EXPECT_FALSE(clip->handCursor()) << "the pointer still rests on the bowl, but a disarmed bowl shows no hand";
     player_->clickOn(clipPath);
     EXPECT_EQ(reports->reports.size(), 1u) << "disarmed until the scene arms it again";
     EXPECT_TRUE(clip->visible()) << "the bowl stays in view";

@@ -1,4 +1,5 @@
 // The edge cases of the four cupcake scenes that a player can reach by mouse.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -7,7 +8,9 @@
 #include "game/logic/cooking/cookingStep/cupCakeScenes/CupCakeScene1.h"
 #include "game/logic/cooking/cookingStep/cupCakeScenes/CupCakeScene2.h"
 #include "game/logic/cooking/cookingStep/cupCakeScenes/CupCakeScene4.h"
+#include "runtime/render/Renderer.h"
 #include "tests/game/cupcake/CupCakePlay.h"
+#include "tests/support/ArtChecks.h"
 
 namespace cupcake_test {
 namespace {
@@ -343,6 +346,41 @@ TEST_F(CupCakeEdgeTest, DestroyingTheScreenInTheMiddleOfADragOrAnAnimationEndsTh
         player_->moveTo({300, 200});
         player_->clickAt({300, 200});
     }
+}
+
+// Read from the screen alone: once the door is closed the switch glows
+// (#ffe14d) until it is pressed, and at no other time; the glow lies beneath
+// the switch, so a press on the switch's middle still starts the bake.
+TEST_F(CupCakeEdgeTest, TheSwitchGlowsOnlyWhileTheClosedOvenWaitsForIt) {
+    toScene3();
+    const auto oven = art(3, "ovenMc");
+    rt::Renderer renderer;
+    const auto stage = host_->stage();
+    const auto glow = [&] {
+        renderer.render(*stage);
+        const rt::Point at = oven->localToGlobal({200, 26});
+        const auto pixels = game_test::pixelsIn(renderer.frame(), game_test::stagePixelsOf({at.x - 50, at.y - 50, 100, 100}));
+        return std::count(pixels.begin(), pixels.end(), 0xFFFFE14Du);
+    };
+    EXPECT_EQ(glow(), 0) << "closed before it is opened";
+    click(3, "ovenMc");
+    EXPECT_EQ(glow(), 0) << "open";
+    click(3, "boxMc");
+    player_->tickSeconds(0.3);
+    click(3, "ovenMc");
+    ASSERT_EQ(oven->currentLabel(), "3start");
+    player_->tick(7);  // it pulses on
+    EXPECT_GT(glow(), 150) << "the closed oven waits for its switch";
+    shot("cupcake_scene3_switch");
+
+    const auto onBtn = oven->childByName("onBtn");
+    const rt::Rect r = onBtn->getBounds(stage.get());
+    (void)newPlays("");
+    player_->clickAt({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_EQ(newPlays("sound_ovenStart"), 1) << "the press reached the switch";
+    EXPECT_EQ(glow(), 0) << "baking";
+    player_->tickSeconds(4.0);
+    EXPECT_EQ(glow(), 0) << "baked";
 }
 
 }  // namespace

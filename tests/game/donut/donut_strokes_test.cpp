@@ -2,9 +2,14 @@
 // rings and putting them on the tray.
 #include "tests/game/donut/DonutHarness.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/logic/cooking/cookingItem/donutItems/scene3/ItemDough.h"
 #include "game/logic/cooking/cookingStep/donutScenes/DonutScene2.h"
 #include "game/logic/cooking/cookingStep/donutScenes/DonutScene3.h"
+#include "runtime/render/Renderer.h"
+#include "tests/support/ArtChecks.h"
 
 namespace donut_test {
 namespace {
@@ -169,6 +174,60 @@ TEST_F(DonutRollingTest, TakenRingsStayTakenWhileTheDoughChangesFrameAndFillTheT
     for (const char* arrow : {"doughMc/step1", "doughMc/step2", "doughMc/step3"}) EXPECT_FALSE(find(3, arrow)->visible());
     EXPECT_EQ(driver()->currStep(), 4);
     EXPECT_EQ(playsOf("sound_pickItem").size(), 6u) << "the whisk, the pin, the cutter and three rings";
+}
+
+// Read from the screen alone: while the cutter waits for a press a golden
+// ring (#ffe14d) glows round it, and only then; the glow lies beneath it, so
+// the cutter takes its presses as before. After the third cut the cutter on
+// the dough fades away and the one put back beside the board is the only one.
+TEST_F(DonutRollingTest, AGlowRingsTheCutterWhileItWaitsAndOneCutterIsLeftAfterTheThirdCut) {
+    rt::Renderer renderer;
+    const auto stage = host_->stage();
+    const auto render = [&]() -> const rt::BitmapData& {
+        renderer.render(*stage);
+        return renderer.frame();
+    };
+    const auto glowAround = [&](const rt::DisplayObject& cutter) {
+        const rt::Rect r = cutter.getBounds(stage.get());
+        const auto pixels = game_test::pixelsIn(
+            render(), game_test::stagePixelsOf({r.x - 30, r.y - 30, r.width + 60, r.height + 60}));
+        return std::count(pixels.begin(), pixels.end(), 0xFFFFE14Du);
+    };
+    const auto sheet = find(3, "doughMc");
+    rollDough();
+    EXPECT_EQ(glowAround(*find(3, "modelMc")), 0) << "no glow before the cutter is taken";
+    clickOn(3, "modelMc");
+    const auto cutter = find(3, "doughMc/modelMc");
+    for (int cut = 1; cut <= 3; ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_EQ(sheet->currentFrame(), (std::array{246, 261, 277})[static_cast<std::size_t>(cut - 1)]);
+        player_->tick(5);  // it keeps glowing as it pulses
+        EXPECT_GT(glowAround(*cutter), 300) << "waiting for a press";
+        if (cut == 2) player_->shot(shotsDir(temp_.path() / "shots") / "donut_scene3_waiting.png");
+        // Pressed at its middle, where the glow lies beneath it.
+        const rt::Rect r = cutter->getBounds(stage.get());
+        player_->clickAt({r.x + r.width / 2, r.y + r.height / 2});
+        EXPECT_EQ(dough()->useModelConut(), cut) << "the press reached the cutter";
+        player_->tick(4);
+        EXPECT_EQ(glowAround(*cutter), 0) << "no glow while it cuts";
+        player_->tickSeconds(0.6);
+    }
+    EXPECT_EQ(dough()->useModelConut(), 3);
+    EXPECT_EQ(sheet->currentLabel(), "7end");
+    ASSERT_EQ(find(3, "doughMc/modelMc"), cutter) << "the inner cutter is still there for the code";
+    EXPECT_EQ(glowAround(*cutter), 0);
+    for (const char* piece : {"", "doughMc/donut_1", "doughMc/donut_2"}) {
+        if (*piece) clickOn(3, piece);
+        SCOPED_TRACE(sheet->currentFrame());
+        const game_test::PixelBox box = game_test::stagePixelsOf(cutter->getBounds(stage.get()));
+        const auto shown = game_test::pixelsIn(render(), box);
+        cutter->setVisible(false);
+        const auto hidden = game_test::pixelsIn(render(), box);
+        cutter->setVisible(true);
+        EXPECT_TRUE(shown == hidden) << "a second cutter still shows on the dough";
+        EXPECT_TRUE(find(3, "modelMc")->visible()) << "the one beside the board";
+    }
+    player_->shot(shotsDir(temp_.path() / "shots") / "donut_scene3_cut.png");
 }
 
 }  // namespace

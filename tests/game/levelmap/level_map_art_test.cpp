@@ -4,6 +4,7 @@
 // the page turn is drawn over the book. With MARVESTA_SHOTS set to a folder the
 // two sides, the page turn and the food window are saved there as PNG.
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/display/Logo.h"
 #include "game/ui/components/PlayLevelWin.h"
@@ -137,6 +138,49 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
     for (const auto& name : {"changeBtn", "helpBtn", "backBtn", "mainBtn"})
         EXPECT_TRUE(player_->reachable(pathOf(*art()->childByName(name)))) << name;
     shot("levelmap_food_window.png");
+
+    // The side button shows whole beside the window, on both sides and in each
+    // of its looks (the tag rises under the pointer): every pixel the button
+    // draws looks the same with the window open (blending over a different
+    // stack may move a channel by one or two).
+    const auto closeColours = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+            if (std::abs(ca - cb) > 4) return false;
+        }
+        return true;
+    };
+    for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
+        SCOPED_TRACE(side);
+        manager_->destroy();
+        manager_.reset();
+        openMap(side);
+        clickOn(row(), "btn_1");
+        const auto card = map()->popWin()->art();
+        const auto change = art()->childByNameAs<rt::Clip>("changeBtn");
+        for (int frame = 1; frame <= change->totalFrames(); ++frame) {
+            SCOPED_TRACE(frame);
+            change->stopAt(frame);
+            const PixelBox box = game_test::stagePixelsOf(change->getBounds(host_->stage().get()));
+            const auto withWindow = pixelsIn(render(), box);
+            card->setVisible(false);
+            const auto alone = pixelsIn(render(), box);
+            change->setVisible(false);
+            const auto without = pixelsIn(render(), box);
+            change->setVisible(true);
+            card->setVisible(true);
+            std::size_t drawn = 0, covered = 0;
+            for (std::size_t i = 0; i < alone.size(); ++i) {
+                if (alone[i] == without[i]) continue;
+                ++drawn;
+                if (!closeColours(withWindow[i], alone[i])) ++covered;
+            }
+            EXPECT_GT(drawn, 1000u);
+            EXPECT_EQ(covered, 0u) << "the window covers part of the side button";
+        }
+        change->stopAt(1);
+        if (side == GlobalData::DEMON_MODE) shot("levelmap_food_window_demon.png");
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PauseWin.h"
 #include "game/ui/components/PlayLevelWin.h"
+#include "runtime/host/DisplayPath.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/menu/MenuHarness.h"
 #include "tests/support/ArtChecks.h"
@@ -93,6 +94,17 @@ TEST_F(MenuArtTest, TheMainMenuShowsItsButtonsAndToggles) {
     expectShown(art, {"startBtn", "howToPlayBtn", "cookingBookBtn", "moreBtn", "qualityBtn", "soundBtn", "musicBtn"});
     EXPECT_TRUE(std::dynamic_pointer_cast<mirel::MoreGamesMain>(art->childByName("moreBtn")));
     expectLogo(art, {"startBtn", "howToPlayBtn", "cookingBookBtn", "moreBtn", "qualityBtn", "soundBtn", "musicBtn"});
+    // Every piece of the picture but the wall and the counter (which run across
+    // the whole stage), the two cooks' wings and tails too, lies on the stage.
+    int pieces = 0;
+    for (const auto& piece : art->children()) {
+        const rt::Rect box = piece->getBounds(host_->stage().get());
+        if (box.width >= 660) continue;
+        SCOPED_TRACE(rt::displayPath(*piece));
+        game_test::expectInside(box);
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 9) << "the cooks, the buttons and the toggles";
     shot("main_menu.png");
 }
 
@@ -105,6 +117,16 @@ TEST_F(MenuArtTest, TheCharacterSelectShowsItsSidesAndButtons) {
     expectShown(art, {"angelBtn", "demonBtn", "mainBtn", "helpBtn"});
     expectLogo(art, {"angelBtn", "demonBtn", "mainBtn", "helpBtn"});
     shot("character_select.png");
+
+    // The help window's tab keeps below the title ribbon (edged in #8a2a4d).
+    const int ribbonBottom = game_test::lowestRowOf(render(), {146, 0, 514, 130}, 0xFF8A2A4D);
+    ASSERT_GT(ribbonBottom, 20);
+    clickOn(art, "helpBtn");
+    const auto help = screenAs<mirel::UISelectCharacter>()->howToPlayWin();
+    ASSERT_TRUE(help);
+    EXPECT_GE(help->art()->getBounds(host_->stage().get()).top(), ribbonBottom + 4)
+        << "the window's tab runs into the title ribbon";
+    shot("character_select_help.png");
 }
 
 TEST_F(MenuArtTest, EveryHelpPageShowsItsOwnPictureAndTheSameThreeButtons) {
@@ -153,6 +175,9 @@ TEST_F(MenuArtTest, TheFoodWindowShowsItsStarsAndButtonsAtEveryLevel) {
         // Locked, the naughty button still shows (its padlock), but takes no pointer.
         expectShown(win->art(), {"starMc", "cookBtn", "naughtyBtn", "backBtn"},
                     level > 2 ? std::set<std::string>{"starMc"} : std::set<std::string>{"starMc", "naughtyBtn"});
+        // "Cook it first, then be naughty!" (its letters #8a5a12) only while the naughty mode is locked.
+        const auto shown = pixelsIn(render(), game_test::stagePixelsOf(win->art()->getBounds(host_->stage().get())));
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xFF8A5A12u) > 0, level == 2);
         shot("food_window_level" + std::to_string(level) + ".png");
         win->destroy();
     }

@@ -1,10 +1,15 @@
 // The pudding's second scene: the four ingredients, then the cream whisked with
 // the button held until the stirring bar is full, the pot running through its
 // three cycles as the bar fills.
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/logic/cooking/ActionProgressBar.h"
+#include "runtime/render/Renderer.h"
+#include "tests/support/ArtChecks.h"
 #include "tests/game/pudding/PuddingHarness.h"
 
 namespace pudding_test {
@@ -112,6 +117,44 @@ TEST_F(PuddingScene2Test, TheMoveThatFillsTheBarEndsTheSceneAtOnce) {
     EXPECT_FALSE(screen_->uiMc()->childByName("circularMc")->visible());
     stir(5, false, true);
     EXPECT_EQ(s2_->cueTime(), 50) << "later moves do nothing";
+    EXPECT_EQ(pudding_->currStep(), 3);
+}
+
+// What the player sees in the pot as the bar fills, one frame a held move: the
+// cream's surface is the thin cream's colour at first, the thicker cream's
+// near the middle and the thick cream's before the bar is full.
+TEST_F(PuddingScene2Test, TheCreamVisiblyThickensWhileTheBarFills) {
+    takeWhisk();
+    const auto pot = s2_->boiler()->item();
+    const auto whisk = s2_->boiler()->stirrer().stirrerMc();
+    rt::Renderer renderer;
+    const auto surface = [&] {
+        whisk->setVisible(false);
+        renderer.render(*host_->stage());
+        whisk->setVisible(true);
+        const rt::Point left = pot->localToGlobal({-18, -21}), right = pot->localToGlobal({42, -15});
+        std::map<std::uint32_t, int> counts;
+        for (auto p : game_test::pixelsIn(renderer.frame(), game_test::stagePixelsOf(
+                                                                 {left.x, left.y, right.x - left.x, right.y - left.y})))
+            ++counts[p];
+        return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    constexpr std::uint32_t thin = 0xFFFCEFC4, thicker = 0xFFF9D98A, thick = 0xFFF4C55A;
+    struct Step {
+        int moves;  // held moves so far
+        std::uint32_t colour;
+    };
+    int done = 0;
+    for (const Step& step : {Step{2, thin}, Step{30, thicker}, Step{49, thick}}) {
+        stir(step.moves - done, done == 0, false);
+        done = step.moves;
+        SCOPED_TRACE(pot->currentFrame());
+        EXPECT_EQ(pudding_->currStep(), 2) << "still stirring";
+        EXPECT_EQ(surface(), step.colour) << std::hex << "the cream shows " << surface();
+        shot("pudding_scene2_cream_" + std::to_string(step.moves) + ".png");
+    }
+    stir(1, false, true);
     EXPECT_EQ(pudding_->currStep(), 3);
 }
 

@@ -9,8 +9,10 @@
 #include "game/devutils/Attach.h"
 #include "game/devutils/GC.h"
 #include "game/devutils/Tools.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/system/System.h"
 
 namespace mirel {
 namespace {
@@ -170,7 +172,20 @@ TEST(ToolsTimeText, HoursMinutesSecondsAndMillisecondsArePaddedAndJoinedByColons
     EXPECT_EQ(Tools::timeText(23, 59, 59, 999), "23:59:59:999");
     EXPECT_EQ(Tools::timeText(12, 0, 1, 0), "12:00:01:000");
     EXPECT_EQ(Tools::timeText(0, 0, 0, 99), "00:00:00:099");
-    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1().size(), 12u);
+}
+
+TEST(ToolsTimeText, TheClockTextReadsTheRuntimesLocalTimeVirtualInAHeadlessRun) {
+    rt::resetSystemServices();
+    rt::Clock::instance().reset();
+    rt::setTimeSource(rt::TimeSource::Virtual);
+    rt::setStartTime({2013, 2, 14, 23, 59, 58, 500});
+    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), "23:59:58:500");
+    for (int i = 0; i < 45; ++i) rt::Clock::instance().tick();  // 1.5 s of ticks
+    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(0, 0, 0, 0));
+    const rt::LocalTime now = rt::localTime();
+    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(now.hours, now.minutes, now.seconds, now.milliseconds));
+    rt::resetSystemServices();
+    rt::Clock::instance().reset();
 }
 
 TEST(GCClear, ForcingACollectionTwiceInARowRaisesNothing) {

@@ -1,8 +1,8 @@
 #pragma once
 // The two-egg bowl: a small bowl of two eggs that stays in view. Each armed
 // click takes one egg: the egg sound, the bowl one egg emptier (frame 2 after
-// the first, 3 after the second), the arrow hidden, the bowl disarmed, and
-// "add item" reported, so the scene sees the new frame when the report comes.
+// the first, 3 after the second), the arrow hidden, the bowl disarmed with its
+// hand cursor gone (the pointer may still rest on it), and "add item" reported, so the scene sees the new frame when the report comes.
 // The scene arms it again for the second egg. An armed click with no egg left
 // does nothing.
 //
@@ -62,6 +62,7 @@ private:
         _item->stopAt(frameLeft);
         hideStepArrow();
         _isClick = false;
+        _item->setHandCursor(false);
         reportAction(Derived::code());
     }
 
