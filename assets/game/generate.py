@@ -920,11 +920,14 @@ def bar_symbol(style):
             cap += [star(x + 20 + 60 * k, y + (8 if k % 2 else 42), 7, "#ffffff", "#ffb300", 1.5) for k in range(6)]
         layers["caption"].append(child((s, e), {"svg": cap}, keys=keys))
     layers["clock"].append(child((1, 36), S("Game_Clock"), name="timeMc", x=40, y=37, keys=clock_keys))
-    layers["hit"].append(child((1, 36), {"svg": f"<rect x='-4' y='-4' width='{BAR_W + 8}' height='{BAR_H + 8}' rx='24' fill='#000000' fill-opacity='0'/>"},
-                               name="hitMc"))
+    layers["hit"].append(child((1, 36), S("Game_BarHit"), name="hitMc"))
     return {"frames": 36, "labels": labels, "actions": actions,
             "layers": [{"name": k, "children": v} for k, v in layers.items()]}
 
+
+# The press area over the whole bar: invisible, but it catches the pointer.
+SYMBOLS["Game_BarHit"] = {"frames": 1, "actions": {"all": "stop"}, "children": [
+    child(1, {"svg": f"<rect x='-4' y='-4' width='{BAR_W + 8}' height='{BAR_H + 8}' rx='24' fill='#000000' fill-opacity='0'/>"})]}
 
 SYMBOLS["Game_Clock"] = {"frames": 1, "actions": {"all": "stop"}, "children": [
     child(1, {"svg": ["<path d='M-22,-22 L-30,-30 M22,-22 L30,-30' stroke='#4a3426' stroke-width='6' stroke-linecap='round'/>",
@@ -1048,6 +1051,21 @@ def table_svg(side):
 TITLE = "Hold the bar while the cook is busy!"
 
 
+def round_button(mark):
+    """A round orange button, as on the cooking screen: 1 up, 2 over, 3 down, 4 locked."""
+    faces = [("#ff9f1c", "#c46d00", 0), ("#ffbf5a", "#c46d00", 0), ("#e07f00", "#a35500", 1), ("#c4c0bb", "#85807a", 0)]
+    return {"frames": 4, "labels": ["up", "over", "down", "locked"], "actions": {"all": "stop"}, "layers": [
+        {"name": "disc", "children": [child(i + 1, {"svg": f"<circle cy='{dy}' r='21' fill='{fill}' stroke='{edge}' stroke-width='3'/>"})
+                                      for i, (fill, edge, dy) in enumerate(faces)]},
+        {"name": "mark", "children": [child((1, 4), {"svg": mark})]}]}
+
+
+SYMBOLS["Game_HelpBtn"] = round_button(text(0, 8, "?", 22, "#ffffff"))
+SYMBOLS["Game_PauseBtn"] = round_button("<rect x='-8' y='-9' width='6' height='18' rx='2' fill='#ffffff'/>"
+                                        "<rect x='2' y='-9' width='6' height='18' rx='2' fill='#ffffff'/>")
+SYMBOLS["Game_Logo"] = {"class": "mirel.display.Logo"}
+
+
 def art_game():
     layers = [
         {"name": "kitchen", "children": [child(1, D("game_kitchenDemon")), child(2, D("game_kitchenAngel"))]},
@@ -1065,9 +1083,9 @@ def art_game():
             child(2, S("Game_AngelBoost"), name="shadowDemonMc", x=500, y=402)]},
         {"name": "top", "children": [
             child((1, 2), {"svg": text(376, 35, TITLE, 15, "#7a2e12")}),
-            child((1, 2), S("Cooking_HelpBtn"), name="helpBtn", x=572, y=28),
-            child((1, 2), S("Cooking_PauseBtn"), name="pauseBtn", x=622, y=28),
-            {"symbol": "Menu_Logo", "frames": "1-2", "x": 4, "y": 3, "params": {
+            child((1, 2), S("Game_HelpBtn"), name="helpBtn", x=572, y=28),
+            child((1, 2), S("Game_PauseBtn"), name="pauseBtn", x=622, y=28),
+            {"symbol": "Game_Logo", "frames": "1-2", "x": 4, "y": 3, "params": {
                 "maxWidth": 150, "maxHeight": 40, "alignHorizontal": "Left", "alignVertical": "Center",
                 "position": "logo_game", "reInitWhenAddToStage": False}}]},
     ]
