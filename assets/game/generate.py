@@ -54,6 +54,22 @@ def key(frame, tween=True, **pose):
     return k
 
 
+def sample(keys, frame, prop, default=0.0):
+    """The value of a property on a frame, from keys that all give it."""
+    keys = sorted(keys, key=lambda k: k["frame"])
+    prev = None
+    for k in keys:
+        if k["frame"] > frame:
+            if prev is None:
+                return k.get(prop, default)
+            if prev.get("tween"):
+                t = (frame - prev["frame"]) / (k["frame"] - prev["frame"])
+                return prev.get(prop, default) + t * (k.get(prop, default) - prev.get(prop, default))
+            return prev.get(prop, default)
+        prev = k
+    return prev.get(prop, default) if prev else default
+
+
 def wobble(s, e, period, **ranges):
     """Keys swinging each named property between two values, every half period,
     from frame s to frame e (a loop that ends where it began when the stretch
@@ -415,11 +431,11 @@ def phone_arm():
 def phoning(i):
     def build(s, e):
         rot, _ = aim(SHOULDER_R, (40, -212))
-        free = aim(SHOULDER_L, (-80, -120))
+        free = aim(SHOULDER_L, (-62, -108))
         words = bubble(f"cook_say_phone_{i}", PHONE_WORDS[i - 1])
         return cook_back(s, e, head="back", lean=5 if i % 2 else -5,
                          right=(phone_arm(), [key(1, tween=False, rotation=rot)]),
-                         left=(arm(free[1]), wobble(s, e, 20 if i % 2 else 14, rotation=(free[0] - 10, free[0] + 14))),
+                         left=(arm(free[1]), wobble(s, e, 20 if i % 2 else 14, rotation=(free[0] - 4, free[0] + 10))),
                          extra_front=[child((s, e), D(words), x=BUBBLE_AT[0], y=BUBBLE_AT[1],
                                             keys=wobble(s, e, 20, y=(BUBBLE_AT[1], BUBBLE_AT[1] - 5)))])
     return build
@@ -566,7 +582,7 @@ def caught(s, e):
     c.append(child((s + 6, e), D(arm(length, "finger", 180)), x=SHOULDER_L[0], y=SHOULDER_L[1],
                    keys=[key(s + 6, rotation=20), key(s + 12, rotation=rot)] + wobble(s + 12, e - 3, 8, rotation=(rot, rot - 10))
                    + [key(e, tween=False, rotation=rot)]))
-    c.append(child((s + 6, e), D("sign_caught"), x=SIGN[0] - 20, y=SIGN[1] - 14,
+    c.append(child((s + 6, e), D("sign_caught"), x=SIGN[0] + 14, y=SIGN[1] - 20,
                    keys=[key(s + 6, scale=0.3), key(s + 12, scale=1.2), key(s + 16, tween=False, scale=1)]))
     return c
 
@@ -585,7 +601,7 @@ def game_finish(s, e):
                    keys=[key(s + 6, y=HEAD[1]), key(s + 26, y=HEAD[1]), key(s + 34, tween=False, y=HEAD[1] + 16, rotation=-8)]))
     c.append(child((s + 6, e), D("cook_pupils"), x=HEAD[0] - 4, y=HEAD[1] + 3,
                    keys=[key(s + 6, y=HEAD[1] + 3), key(s + 26, y=HEAD[1] + 3), key(s + 34, tween=False, y=HEAD[1] + 19, rotation=-8)]))
-    c.append(child((s + 14, e), D("sign_ohno"), x=SIGN[0] - 20, y=SIGN[1] - 14,
+    c.append(child((s + 14, e), D("sign_ohno"), x=SIGN[0] + 20, y=SIGN[1] - 20,
                    keys=[key(s + 14, scale=0.3), key(s + 20, tween=False, scale=1)]))
     return c
 
@@ -636,6 +652,9 @@ RASCAL = {
 }
 R_HEAD = (0, -92)
 R_SHOULDER_L, R_SHOULDER_R = (-24, -56), (24, -56)
+RASCAL_AT = (160, 314)   # on the stage: behind the table, left of the dish
+DISH_AT = (240, 292)
+DISH = (DISH_AT[0] - RASCAL_AT[0], DISH_AT[1] - RASCAL_AT[1])  # the dish in the rascal's coordinates
 
 
 def rascal_drawings(side):
@@ -653,7 +672,7 @@ def rascal_drawings(side):
         back.append("<path d='M26,-6 Q60,0 58,-34 Q56,-48 66,-54' stroke='#e5383b' stroke-width='5' fill='none' stroke-linecap='round'/>"
                     "<path d='M60,-64 L76,-54 L62,-44 Z' fill='#e5383b' stroke='#8a0f14' stroke-width='2'/>")
     drawing(n + "_back", back)
-    body = [f"<path d='M-30,-62 Q0,-74 30,-62 L38,30 L-38,30 Z' fill='{p['robe']}' stroke='{p['robeLine']}' stroke-width='3' stroke-linejoin='round'/>",
+    body = [f"<path d='M-30,-62 Q0,-74 30,-62 L36,4 L-36,4 Z' fill='{p['robe']}' stroke='{p['robeLine']}' stroke-width='3' stroke-linejoin='round'/>",
             f"<path d='M-30,-62 Q0,-52 30,-62' stroke='{p['trim']}' stroke-width='6' fill='none' stroke-linecap='round'/>"]
     if side == "angel":
         body.append(star(0, -30, 9, "#ffd23f", "#d9a441", 1.5))
@@ -692,45 +711,69 @@ def rascal_drawings(side):
     for face in ("sneaky", "shocked", "sad", "happy"):
         drawing(f"{n}_head_{face}", head(face))
 
-    def r_arm(prop):
-        o = [f"<path d='M-7,0 L7,0 L6,30 L-6,30 Z' fill='{p['robe']}' stroke='{p['robeLine']}' stroke-width='2.5' stroke-linejoin='round'/>",
-             f"<circle cx='0' cy='34' r='8' fill='{p['skin']}' stroke='{p['line']}' stroke-width='2'/>"]
-        if prop == "cream":  # a squeezy bottle of cream, nozzle down
-            o.insert(0, "<g transform='translate(0,40)'><path d='M-10,-20 H10 L9,14 Q0,18 -9,14 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2.5'/>"
-                        "<path d='M-4,14 L0,26 L4,14 Z' fill='#ff8fb8' stroke='#c2185b' stroke-width='1.5'/>"
-                        + text(0, 2, "CREAM", 6, "#c2185b") + "</g>")
-        elif prop == "sugar":
-            o.insert(0, "<g transform='translate(0,44) rotate(180)'><rect x='-11' y='-16' width='22' height='30' rx='5' fill='#ffffff' stroke='#8f98ad' stroke-width='2.5'/>"
-                        "<rect x='-11' y='-22' width='22' height='8' rx='3' fill='#c9cfdc' stroke='#8f98ad' stroke-width='2'/>"
-                        + "<g transform='rotate(180)'>" + text(0, 4, "SUGAR", 6, "#5a4a3a") + "</g></g>")
+    def r_arm(length):
+        o = [f"<path d='M-7,0 L7,0 L6,{length - 4} L-6,{length - 4} Z' fill='{p['robe']}' stroke='{p['robeLine']}' stroke-width='2.5' stroke-linejoin='round'/>",
+             f"<circle cx='0' cy='{length}' r='8' fill='{p['skin']}' stroke='{p['line']}' stroke-width='2'/>"]
         return o
 
-    for prop in ("none", "cream", "sugar"):
-        drawing(f"{n}_arm_{prop}", r_arm(prop))
+    drawing(f"{n}_arm_none", r_arm(34))
+    drawing(f"{n}_arm_long", r_arm(48))
+
+
+drawing("rascal_mess", [
+    "<path d='M-40,-6 q2,-16 16,-12 q6,-14 20,-6 q14,-10 20,4 q16,-2 14,12 q10,10 -6,14 q-8,10 -22,2 q-12,10 -24,0 q-18,4 -18,-14 Z' "
+    "fill='#ffffff' fill-opacity='0.95' stroke='#d9b8c8' stroke-width='2.5'/>",
+    "<path d='M-18,-18 q-4,-16 8,-18 q10,2 6,18 Z M20,-14 q0,-14 10,-12 q6,6 -2,14 Z' fill='#ffffff' stroke='#d9b8c8' stroke-width='2'/>",
+    "<ellipse cx='-4' cy='6' rx='14' ry='5' fill='#f5f0e6' stroke='#c9c2b0' stroke-width='1.5'/>",
+    "".join(f"<rect x='{x - 3}' y='{y - 1.2}' width='6' height='2.4' rx='1.2' fill='{c}' transform='rotate({r} {x} {y})'/>"
+            for x, y, r, c in [(-30, -4, 20, '#ff4d6d'), (-12, -12, -40, '#7fd3ff'), (8, -6, 60, '#ffe066'), (26, 0, -20, '#9be58f'),
+                               (-20, 8, 80, '#b565e8'), (14, 8, 10, '#ff4d6d'), (34, -10, 45, '#7fd3ff'), (-38, 4, -60, '#ffe066')]),
+    "<circle cx='0' cy='-22' r='6' fill='#e5383b' stroke='#8a0f14' stroke-width='1.5'/>",
+    "<path d='M0,-28 q6,-8 12,-8' stroke='#3d7a1f' stroke-width='2' fill='none'/>"])
+
+
+# What the rascal holds over the dish, hanging from its hand (the origin).
+drawing("rascal_prop_cream", [
+    "<path d='M-11,-2 H11 L10,34 Q0,38 -10,34 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2.5' stroke-linejoin='round'/>",
+    "<path d='M-5,35 L0,48 L5,35 Z' fill='#ff8fb8' stroke='#c2185b' stroke-width='1.5'/>",
+    text(0, 22, "CREAM", 6.5, "#c2185b")])
+drawing("rascal_prop_sugar", [
+    "<rect x='-12' y='0' width='24' height='32' rx='6' fill='#ffffff' stroke='#8f98ad' stroke-width='2.5'/>",
+    "<rect x='-12' y='30' width='24' height='9' rx='3' fill='#c9cfdc' stroke='#8f98ad' stroke-width='2'/>",
+    "<circle cx='-5' cy='40' r='1.5' fill='#8f98ad'/><circle cx='0' cy='41' r='1.5' fill='#8f98ad'/><circle cx='5' cy='40' r='1.5' fill='#8f98ad'/>",
+    text(0, 19, "SUGAR", 6.5, "#5a4a3a")])
 
 
 def rascal_symbol(side):
     rascal_drawings(side)
     n = f"rascal_{side}"
 
-    def figure(s, e, face, body_keys=None, l_arm=None, r_arm=None, head_keys=None, r_prop="none"):
-        bk = body_keys or [key(1, tween=False, x=0, y=0)]
+    def figure(s, e, face, body_keys=None, l_arm=None, r_arm=None, reach=None):
+        """The rascal on frames s..e. body_keys move it (x, y); l_arm/r_arm turn its
+        arms (rotation keys); reach: rotation keys of a long arm held out in front,
+        over the dish, in place of the right arm."""
+        bk = body_keys or [key(s, tween=False, x=0, y=0)]
         c = [child((s, e), D(n + "_back"), keys=bk),
              child((s, e), D(n + "_body"), keys=bk)]
-        for sh, arm_keys, prop in ((R_SHOULDER_L, l_arm, "none"), (R_SHOULDER_R, r_arm, r_prop)):
-            ks = [dict(k) for k in (arm_keys or [key(1, tween=False, rotation=20 if sh[0] < 0 else -20)])]
-            # the arms ride along with the body
-            for k in ks:
-                base = next((b for b in reversed(bk) if b["frame"] <= k["frame"]), bk[0])
-                k.setdefault("x", sh[0] + base.get("x", 0))
-                k.setdefault("y", sh[1] + base.get("y", 0))
-            c.append(child((s, e), D(f"{n}_arm_{prop}"), x=sh[0], y=sh[1], keys=ks))
-        hk = head_keys or [dict(k) for k in bk]
+        front = []
+        arms = [(R_SHOULDER_L, l_arm, f"{n}_arm_none", -20, c)]
+        if reach:
+            arms.append((R_SHOULDER_R, reach, f"{n}_arm_long", -130, front))
+        else:
+            arms.append((R_SHOULDER_R, r_arm, f"{n}_arm_none", 20, c))
+        for sh, arm_keys, name, rest, into in arms:
+            # the arms ride along with the body: keys on every frame either moves
+            ak = arm_keys or [key(s, tween=False, rotation=-rest)]
+            frames = sorted({k["frame"] for k in bk} | {k["frame"] for k in ak})
+            ks = [key(f, tween=f != frames[-1], x=sh[0] + sample(bk, f, "x"), y=sh[1] + sample(bk, f, "y"),
+                      rotation=sample(ak, f, "rotation")) for f in frames]
+            into.append(child((s, e), D(name), x=sh[0], y=sh[1], keys=ks))
+        hk = [dict(k) for k in bk]
         for k in hk:
             k["x"] = R_HEAD[0] + k.get("x", 0)
             k["y"] = R_HEAD[1] + k.get("y", 0)
         c.append(child((s, e), D(f"{n}_head_{face}"), x=R_HEAD[0], y=R_HEAD[1], keys=hk))
-        return c
+        return c + front
 
     first = figure(1, 1, "sneaky")
     t = Timeline(first)
@@ -741,22 +784,36 @@ def rascal_symbol(side):
 
     def mischief(prop):
         def build(s, e):
-            bk = [key(s, x=0, y=0), key(s + 6, x=6, y=-10), key(e, tween=False, x=0, y=0)]
-            # the working arm reaches over the dish and squeezes or shakes
-            rk = [key(s, rotation=-40), key(s + 6, rotation=-150)]
-            rk += wobble(s + 6, e - 4, 6, rotation=(-150, -130) if prop == "cream" else (-165, -125))
+            # leaning towards the dish, the long arm out over it, squeezing or shaking
+            bk = [key(s, x=0, y=0), key(s + 6, x=10, y=-6), key(e - 4, x=10, y=-6), key(e, tween=False, x=0, y=0)]
+            base = -133
+            swing = (base - 6, base + 6) if prop == "cream" else (base - 12, base + 12)
+            rk = [key(s, rotation=-40), key(s + 6, rotation=swing[0])]
+            rk += wobble(s + 6, e - 4, 6 if prop == "cream" else 4, rotation=swing)
             rk.append(key(e, tween=False, rotation=-40))
-            c = figure(s, e, "sneaky", body_keys=bk, r_arm=rk, r_prop=prop)
+            c = figure(s, e, "sneaky", body_keys=bk, reach=rk)
+            # the bottle or shaker hangs from the hand, following it
+            frames = sorted({k["frame"] for k in bk} | {k["frame"] for k in rk})
+            pk = []
+            for f in frames:
+                t = math.radians(sample(rk, f, "rotation"))
+                pk.append(key(f, tween=f != frames[-1],
+                              x=R_SHOULDER_R[0] + sample(bk, f, "x") - 48 * math.sin(t),
+                              y=R_SHOULDER_R[1] + sample(bk, f, "y") + 48 * math.cos(t),
+                              rotation=(sample(rk, f, "rotation") - base) * 0.8))
+            c.append(child((s, e), D(f"rascal_prop_{prop}"), keys=pk))
             if prop == "cream":
-                c.append(child((s + 8, e), {"svg": "<path d='M-12,0 q4,-10 12,-6 q10,-6 12,4 q4,8 -6,10 q-14,4 -18,-8 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2'/>"},
-                               x=4, y=-26, keys=[key(s + 8, scale=0.3), key(e, tween=False, scale=1.2)]))
+                c.append(child((s + 8, e), {"svg": "<path d='M-16,0 q4,-12 16,-8 q14,-8 16,6 q4,9 -8,12 q-18,4 -24,-10 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2'/>"
+                                                  "<circle cx='-2' cy='-10' r='4' fill='#ff8fb8'/>"},
+                               x=DISH[0], y=DISH[1] - 24, keys=[key(s + 8, scale=0.3), key(e - 4, tween=False, scale=1.1)]))
             else:
-                c.append(child((s + 8, e), D("cook_sugar_fall"), x=8, y=-40, keys=wobble(s + 8, e, 6, y=(-44, -36))))
+                c.append(child((s + 8, e), D("cook_sugar_fall"), x=DISH[0] + 2, y=DISH[1] - 60,
+                               keys=wobble(s + 8, e, 6, y=(DISH[1] - 62, DISH[1] - 50))))
             return c
         return build
 
     def catched(s, e):
-        bk = [key(s, x=0, y=0), key(s + 4, x=0, y=-18), key(s + 9, tween=False, x=0, y=0)]
+        bk = [key(s, x=0, y=0), key(s + 4, x=0, y=-10), key(s + 9, tween=False, x=0, y=0)]
         c = figure(s, s + 11, "shocked", body_keys=bk,
                    l_arm=[key(s, rotation=150)], r_arm=[key(s, rotation=-150)])
         c += figure(s + 12, e, "sad", l_arm=[key(1, tween=False, rotation=10)], r_arm=[key(1, tween=False, rotation=-10)])
@@ -771,11 +828,14 @@ def rascal_symbol(side):
         return c
 
     def win(s, e):
-        bk = [key(s, x=0, y=0), key(s + 6, y=-30), key(s + 12, y=0), key(s + 18, y=-30), key(s + 24, y=0),
+        bk = [key(s, x=0, y=0), key(s + 6, y=-10), key(s + 12, y=0), key(s + 18, y=-10), key(s + 24, y=0),
               key(s + 30, x=-8, y=-10), key(s + 36, x=8, y=-10), key(s + 42, tween=False, x=0, y=0)]
-        up = [key(s, rotation=150), key(s + 6, rotation=170), key(s + 12, rotation=140), key(s + 18, rotation=170),
-              key(s + 24, tween=False, rotation=160)]
+        up = [key(s, rotation=110), key(s + 6, rotation=135), key(s + 12, rotation=110), key(s + 18, rotation=135),
+              key(s + 24, tween=False, rotation=125)]
         c = figure(s, e, "happy", body_keys=bk, l_arm=up, r_arm=[dict(k, rotation=-k["rotation"]) for k in up])
+        # the dish, spoiled: cream splats, sugar heaps and sprinkles all over it
+        c.append(child((s, e), D("rascal_mess"), x=DISH[0], y=DISH[1] - 8,
+                       keys=[key(s, scale=0.6, alpha=0.4), key(s + 8, tween=False, scale=1, alpha=1)]))
         for i, (x, y) in enumerate([(-60, -130), (60, -140), (-74, -60), (74, -70), (0, -170)]):
             c.append(child((s + 4 + 3 * i, e), {"svg": star(0, 0, 10, "#ffd23f", "#d9a441", 2)}, x=x, y=y,
                            keys=[key(s + 4 + 3 * i, scale=0.2, rotation=0), key(e, tween=False, scale=1.1, rotation=90)]))
@@ -801,8 +861,8 @@ drawing("smoke_puff", "<path d='M-18,4 Q-22,-10 -8,-12 Q-4,-24 8,-18 Q22,-20 20,
 drawing("smoke_spark", star(0, 0, 7, "#ffd23f", "#d9a441", 1.5))
 SYMBOLS["Game_Smoke"] = {"frames": 36, "children": [
     child((1, 36), D("smoke_puff"), x=x0, y=0,
-          keys=[key(1 + ph, x=x0 * 0.4, y=0, scale=0.5, alpha=0), key(7 + ph, alpha=0.95),
-                key(min(36, 30 + ph), tween=False, x=x0 * 1.7, y=-44, scale=1.2, alpha=0)])
+          keys=[key(1 + ph, x=x0 * 0.5, y=4, scale=0.4, alpha=0), key(7 + ph, alpha=0.85),
+                key(min(36, 30 + ph), tween=False, x=x0 * 1.8, y=-36, scale=0.95, alpha=0)])
     for x0, ph in ((-44, 0), (44, 6), (-40, 14), (40, 3))] + [
     child((1, 36), D("smoke_spark"), x=x0, y=-30,
           keys=[key(1 + ph, x=x0 * 0.5, y=-6, rotation=0, alpha=0), key(10 + ph, alpha=1),
@@ -1070,12 +1130,14 @@ def art_game():
     layers = [
         {"name": "kitchen", "children": [child(1, D("game_kitchenDemon")), child(2, D("game_kitchenAngel"))]},
         {"name": "cook", "children": [child((1, 2), S("Game_Cook"), name="cookMc", x=500, y=392)]},
-        # the rascal is the player's: the demon child on frame 1, the angel child on frame 2
-        {"name": "rascal", "children": [child(1, S("Game_RascalDemon"), name="rascalMc", x=210, y=330),
-                                        child(2, S("Game_RascalAngel"), name="rascalMc", x=210, y=330)]},
+        # the table and the dish, with the rascal above them: it stands behind the
+        # table (its robe ends at the table top) and reaches out over the dish
         {"name": "table", "children": [child(1, {"svg": table_svg("demon")}), child(2, {"svg": table_svg("angel")}),
-                                       child((1, 2), S("Game_Food"), name="foodMc", x=210, y=290)]},
-        {"name": "smoke", "children": [child((1, 2), S("Game_Smoke"), name="smokeMc", x=210, y=284)]},
+                                       child((1, 2), S("Game_Food"), name="foodMc", x=DISH_AT[0], y=DISH_AT[1])]},
+        # the rascal is the player's: the demon child on frame 1, the angel child on frame 2
+        {"name": "rascal", "children": [child(1, S("Game_RascalDemon"), name="rascalMc", x=RASCAL_AT[0], y=RASCAL_AT[1]),
+                                        child(2, S("Game_RascalAngel"), name="rascalMc", x=RASCAL_AT[0], y=RASCAL_AT[1])]},
+        {"name": "smoke", "children": [child((1, 2), S("Game_Smoke"), name="smokeMc", x=DISH_AT[0], y=DISH_AT[1] - 8)]},
         {"name": "bars", "children": [
             child(1, S("Game_DevilBar"), name="devilBarMc", x=12, y=402),
             child(1, S("Game_DevilBoost"), name="shadowAngelMc", x=500, y=402),
