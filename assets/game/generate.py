@@ -247,15 +247,24 @@ def aim(shoulder, target):
     return math.degrees(math.atan2(-dx, dy)), int(round(math.hypot(dx, dy)))
 
 
+def tag(y, words, fill, edge, width=None):
+    """A little word pill under a sign: what to do now."""
+    w = width or 12 * len(words) + 20
+    return (f"<rect x='{-w / 2}' y='{y - 12}' width='{w}' height='24' rx='12' fill='{fill}' stroke='{edge}' stroke-width='2.5'/>"
+            + text(0, y + 6, words, 15, "#ffffff"))
+
+
 # The cook's sign, above his right shoulder: what a player must know at a glance.
 SIGN = (78, -262)
 drawing("sign_watch", [  # a red eye: he is watching, do not press
     "<circle r='26' fill='#ffffff' stroke='#d62828' stroke-width='5'/>",
     "<path d='M-17,0 Q0,-14 17,0 Q0,14 -17,0 Z' fill='#ffffff' stroke='#2b1d14' stroke-width='3'/>",
-    "<circle r='6.5' fill='#2b1d14'/><circle cx='2' cy='-2' r='2' fill='#ffffff'/>"])
+    "<circle r='6.5' fill='#2b1d14'/><circle cx='2' cy='-2' r='2' fill='#ffffff'/>",
+    tag(42, "WAIT!", "#d62828", "#8a1010")])
 drawing("sign_turn", [  # a yellow warning: he turns round, let go
     "<path d='M0,-32 L30,22 Q32,28 26,28 L-26,28 Q-32,28 -30,22 Z' fill='#ffd23f' stroke='#c1121f' stroke-width='5' stroke-linejoin='round'/>",
-    "<rect x='-5' y='-14' width='10' height='26' rx='4' fill='#c1121f'/><circle cy='20' r='5' fill='#c1121f'/>"])
+    "<rect x='-5' y='-14' width='10' height='26' rx='4' fill='#c1121f'/><circle cy='20' r='5' fill='#c1121f'/>",
+    tag(46, "LET GO!", "#f77f00", "#a34a00")])
 drawing("sign_caught", [
     "<path d='M-46,-24 Q-46,-40 -30,-40 H30 Q46,-40 46,-24 V4 Q46,20 30,20 H-4 L-20,36 L-16,20 H-30 Q-46,20 -46,4 Z' fill='#ffffff' stroke='#d62828' stroke-width='4'/>",
     text(0, -3, "HEY!", 24, "#d62828")])
@@ -270,7 +279,8 @@ def bubble(name, words):
     return drawing(name, [
         f"<path d='M{-w / 2},-22 Q{-w / 2},-38 {-w / 2 + 16},-38 H{w / 2 - 16} Q{w / 2},-38 {w / 2},-22 V2 Q{w / 2},18 {w / 2 - 16},18 "
         f"H-10 L-28,34 L-22,18 H{-w / 2 + 16} Q{-w / 2},18 {-w / 2},2 Z' fill='#ffffff' stroke='#3fa34d' stroke-width='4' stroke-linejoin='round'/>",
-        text(0, -4, words, 14, "#2c5a2c")])
+        text(0, -4, words, 14, "#2c5a2c"),
+        f"<g transform='translate({w / 2 - 30},40)'>" + tag(0, "GO!", "#3fa34d", "#23692c", 52) + "</g>"])
 
 
 drawing("cook_notes", [
@@ -417,7 +427,7 @@ def thinking(s, e):
                                         keys=[key(s, scale=0.3, alpha=0), key(s + 8, tween=False, scale=1, alpha=1)])])
 
 
-PHONE_WORDS = ["Bla bla bla...", "Ha ha ha!", "Really? Wow!", "Mm-hm... mm-hm...", "No way!", "Hello, Mum!"]
+PHONE_WORDS = ["Bla bla bla...", "Ha ha ha!", "Really? Wow!", "Uh-huh... yes!", "No way!", "Hello, Mum!"]
 MAGAZINE_WORDS = ["Ooh, a new cake!", "Hmm... nice!", "Ha! So funny!", "What a hat!", "So pretty..."]
 COFFEE_WORDS = ["Slurp...", "Aaah, lovely!", "Mmm, coffee!", "Sip... sip..."]
 BUBBLE_AT = (75, -300)
@@ -920,10 +930,10 @@ TRACK = (86, 12, 380, 50)  # x, y, width, height
 FILL_FRAMES = {1: 451, 2: 601, 3: 751}
 BAR_STYLE = {
     "Angel": {"panel": "#fff7fb", "edge": "#e3b04b", "track": "#ffe3ef", "trackEdge": "#d6628f",
-              "fill": ("#ffb3d1", "#ff6f9f"), "super": ("#ffe066", "#ff9f1c"), "caption": "#8a1c4a",
+              "fill": ("#ffb3d1", "#ff6f9f"), "super": ("#ffe066", "#ff9f1c"), "caption": "#8a1c4a", "captionEdge": "#b0306a",
               "clock": "#ffffff", "clockEdge": "#e3b04b"},
     "Devil": {"panel": "#2b1236", "edge": "#c1121f", "track": "#4a1a5e", "trackEdge": "#ff4d6d",
-              "fill": ("#b565e8", "#7b2cbf"), "super": ("#ff7b39", "#e5383b"), "caption": "#ffffff",
+              "fill": ("#b565e8", "#7b2cbf"), "super": ("#ff7b39", "#e5383b"), "caption": "#ffffff", "captionEdge": "#1b0d22",
               "clock": "#fff3e0", "clockEdge": "#c1121f"},
 }
 
@@ -972,8 +982,8 @@ def bar_symbol(style):
         layers["panel"].append(child((s, e), {"svg": panel}, keys=keys))
         layers["fill"].append(child((s, e), S(f"Game_{style}Fill_{level}" + ("_super" if boosted else "")), name="prossBar", keys=keys))
         words = "SUPER SPEED!" if boosted else "HOLD HERE!"
-        cap = [text(x + w / 2 + 18, y + 33, words, 22, st["caption"] if not boosted else "#ffffff",
-                    extra=f"stroke='{'#ffffff' if style == 'Angel' and not boosted else '#5a1a1a'}' stroke-width='0.8'"),
+        cap = [text(x + w / 2 + 18, y + 33, words, 22, "#ffffff",
+                    extra=f"stroke='{st['captionEdge']}' stroke-width='5' stroke-linejoin='round' paint-order='stroke'"),
                f"<g transform='translate({x + 36},{y + 16}) scale(0.62) rotate(-12)'>" + DRAWINGS["bar_hand"][0] + "</g>"]
         cap += ["".join(star(x + w - 22 - 14 * k, y + 12, 6, "#ffd23f", "#b8860b", 1.2) for k in range(level))]
         if boosted:
