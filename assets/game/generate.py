@@ -504,8 +504,8 @@ def turn_round(s, e, prop, turn_at, face_at, watch_at):
     warning shows from the start, the red eye from watch_at."""
     c = [child((s, e), D("cook_legs"))]
     # his back, narrowing, then his front, widening
-    c.append(child((s, turn_at + 3), D("cook_body_back"), keys=[key(turn_at, scaleX=1), key(turn_at + 3, tween=False, scaleX=0.2)]))
-    c.append(child((turn_at + 4, e), D("cook_body_front"), keys=[key(turn_at + 4, scaleX=0.2), key(face_at, tween=False, scaleX=1)]))
+    c.append(child((s, turn_at + 3), D("cook_body_back"), keys=[key(turn_at, scaleX=1), key(turn_at + 3, tween=False, scaleX=0.6)]))
+    c.append(child((turn_at + 4, e), D("cook_body_front"), keys=[key(turn_at + 4, scaleX=0.6), key(face_at, tween=False, scaleX=1)]))
     # the arms: at his sides while he turns; the prop in his right hand in front
     rot_l, len_l = aim(SHOULDER_L, (-64, -100))
     rot_r, len_r = aim(SHOULDER_R, (64, -100))
@@ -580,8 +580,8 @@ def fast_cue(s, e):
 
 def caught(s, e):
     c = [child((s, e), D("cook_legs"))]
-    c.append(child((s, s + 3), D("cook_body_back"), keys=[key(s, scaleX=1), key(s + 3, tween=False, scaleX=0.2)]))
-    c.append(child((s + 4, e), D("cook_body_front"), keys=[key(s + 4, scaleX=0.2), key(s + 8, tween=False, scaleX=1)]))
+    c.append(child((s, s + 3), D("cook_body_back"), keys=[key(s, scaleX=1), key(s + 3, tween=False, scaleX=0.6)]))
+    c.append(child((s + 4, e), D("cook_body_front"), keys=[key(s + 4, scaleX=0.6), key(s + 8, tween=False, scaleX=1)]))
     rot_r, len_r = aim(SHOULDER_R, (64, -100))
     c.append(child((s, e), D(arm(len_r)), x=SHOULDER_R[0], y=SHOULDER_R[1], keys=[key(1, tween=False, rotation=rot_r)]))
     c.append(child((s, s + 3), D("cook_head_back"), x=HEAD[0], y=HEAD[1]))
@@ -599,8 +599,8 @@ def caught(s, e):
 
 def game_finish(s, e):
     c = [child((s, e), D("cook_legs"))]
-    c.append(child((s, s + 5), D("cook_body_back"), keys=[key(s, scaleX=1), key(s + 5, tween=False, scaleX=0.2)]))
-    c.append(child((s + 6, e), D("cook_body_front"), keys=[key(s + 6, scaleX=0.2, y=0), key(s + 12, scaleX=1, y=0),
+    c.append(child((s, s + 5), D("cook_body_back"), keys=[key(s, scaleX=1), key(s + 5, tween=False, scaleX=0.6)]))
+    c.append(child((s + 6, e), D("cook_body_front"), keys=[key(s + 6, scaleX=0.6, y=0), key(s + 12, scaleX=1, y=0),
                                                              key(s + 26, scaleY=1), key(s + 34, tween=False, scaleY=0.92, y=-5)]))
     # arms drooping, then hands on his cheeks
     for sh, target in ((SHOULDER_L, (-50, -96)), (SHOULDER_R, (50, -96))):
@@ -1123,7 +1123,7 @@ TITLE = "Hold the bar while the cook is busy!"
 
 def round_button(mark):
     """A round orange button, as on the cooking screen: 1 up, 2 over, 3 down, 4 locked."""
-    faces = [("#ff9f1c", "#c46d00", 0), ("#ffbf5a", "#c46d00", 0), ("#e07f00", "#a35500", 1), ("#c4c0bb", "#85807a", 0)]
+    faces = [("#ff9f1c", "#c46d00", 0), ("#ffbf5a", "#c46d00", 0), ("#e07f00", "#a35500", 0), ("#c4c0bb", "#85807a", 0)]
     return {"frames": 4, "labels": ["up", "over", "down", "locked"], "actions": {"all": "stop"}, "layers": [
         {"name": "disc", "children": [child(i + 1, {"svg": f"<circle cy='{dy}' r='21' fill='{fill}' stroke='{edge}' stroke-width='3'/>"})
                                       for i, (fill, edge, dy) in enumerate(faces)]},
