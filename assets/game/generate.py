@@ -293,7 +293,8 @@ drawing("cook_speed", ["<path d='M-34,-14 Q0,-34 34,-14' stroke='#ff9f1c' stroke
                         "<path d='M30,-30 l8,-10 M-30,-30 l-8,-10 M0,-36 v-12' stroke='#ff9f1c' stroke-width='4' stroke-linecap='round'/>"])
 drawing("sign_surprise", [
     "<circle r='28' fill='#ffd23f' stroke='#c1121f' stroke-width='5'/>",
-    text(0, 12, "!?", 32, "#c1121f")])
+    text(0, 12, "!?", 32, "#c1121f"),
+    tag(44, "WAIT!", "#d62828", "#8a1010")])
 drawing("cook_cream_pour", "<path d='M0,0 Q-3,16 0,34' stroke='#fffaf0' stroke-width='7' fill='none' stroke-linecap='round'/>"
                            "<path d='M0,0 Q-3,16 0,34' stroke='#e6dcc8' stroke-width='2' fill='none'/>")
 drawing("cook_sugar_fall", "".join(f"<circle cx='{x}' cy='{y}' r='2.4' fill='#ffffff' stroke='#b8b8c8' stroke-width='0.8'/>"
