@@ -92,6 +92,7 @@ protected:
                                          std::pair{EventUI::LEVEL_MAP, "UILevelMap"},
                                          std::pair{EventUI::COOKING, "UICooking"},
                                          std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"},
+                                         std::pair{EventUI::GAME, "UIGame"},
                                          std::pair{EventUI::COOK_BOOK, "UICookBook"},
                                          std::pair{EventUI::GAME_COMPLETE, "UIGameComplete"}})
             UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
@@ -224,13 +225,14 @@ TEST_F(ScreenManagerTest, AnEventUIHeardOnlyOnAWindowChangesNothingUntilSentAgai
         gameMc_->removeChild(window);
         gameMc_->dispatchEvent(event);
     });
-    auto* menu = manager_->screen().get();
+    // Held weakly: a freed screen's address may be taken again by the next one.
+    const std::weak_ptr<AbstractScreen> menu = manager_->screen();
 
     EventUI answer(EventUI::GAME_OVER, true);
     window->dispatchEvent(answer);
 
     // Heard on the window, the event changed nothing; its copy on "GameMc" did.
-    EXPECT_NE(manager_->screen().get(), menu);
+    EXPECT_NE(manager_->screen(), menu.lock());
     EXPECT_EQ(placeholder().screenName(), "UIGameOver");
     EXPECT_TRUE(placeholder().isBeCatch()) << "the copy lost isBeCatch";
 
