@@ -146,5 +146,30 @@ TEST_F(BarsTest, TheFastCueStartsOnceAboveNinetyPercentWithMoreThanTwentySeconds
     EXPECT_FALSE(bar()->checkstartFastCue()) << "once a game";
 }
 
+TEST_F(BarsTest, AWinIsRatedBeforeItsTicksClockStep) {
+    StandInArt art;
+    art.energy = 1000;  // 10 steps of 3 frames fill the bar: the 20th held tick wins
+    start(art);
+    struct Case {
+        int food, winTick, level;
+    };
+    // The winning tick's own clock step is not yet counted in the whole seconds.
+    for (const Case& c : {Case{1, 1200, 5}, Case{1, 1201, 4}, Case{1, 1950, 4}, Case{1, 1951, 3},
+                          Case{5, 2100, 5}, Case{5, 2101, 4}}) {
+        SCOPED_TRACE("food " + std::to_string(c.food) + ", won on tick " + std::to_string(c.winTick));
+        openGame(c.food);
+        const int toFill = (art.fill[mirel::LoadBar::difficultyOf(c.food) - 1] - 1 + 2) / 3 * 2;
+        player_->tick(c.winTick - toFill);
+        pressBar();
+        player_->tick(toFill - 1);
+        ASSERT_FALSE(game()->isFinish());
+        player_->tick();
+        ASSERT_TRUE(game()->isFinish());
+        release();
+        EXPECT_EQ(MyGamesettings::Curr_Level, c.level);
+        openScreen(EventUI::LEVEL_MAP);
+    }
+}
+
 }  // namespace
 }  // namespace naughty_test
