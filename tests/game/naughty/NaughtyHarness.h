@@ -187,6 +187,9 @@ protected:
         mirel::AwardManager::instance().clearSubmitted();
         mirel::GoogleManager::instance().clearSent();
         rt::seedRandom(18);
+        // A test that switches the cheat keys or catching off leaves them as a release build has them.
+        rt::ClassRegistry::instance().setConstant("Root", "__isCheat__", false);
+        rt::ClassRegistry::instance().setConstant("Root", "__isNoCatch__", false);
     }
 
     // The library with the stand-in kitchen (or the game's own art), then the

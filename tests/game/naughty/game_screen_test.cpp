@@ -159,6 +159,21 @@ TEST_F(GameScreenTest, HoldingOnlyWhileTheCookIsBusyWinsAndTheResultComesNinetyT
     ASSERT_TRUE(screenAs<mirel::UIGameComplete>());
 }
 
+TEST_F(GameScreenTest, TheSpaceKeyWinsAtOnceOnlyInACheatBuild) {
+    start();
+    for (const bool cheat : {false, true}) {
+        SCOPED_TRACE(cheat ? "cheat build" : "release build");
+        rt::ClassRegistry::instance().setConstant("Root", "__isCheat__", cheat);
+        openGame(1);
+        player_->tick(3);
+        player_->key(32, 32);
+        EXPECT_EQ(game()->isFinish(), cheat);
+        EXPECT_EQ(countPlays("sound_finishQuiz"), cheat ? 1u : 0u);
+        openScreen(EventUI::LEVEL_MAP);
+    }
+    rt::ClassRegistry::instance().setConstant("Root", "__isCheat__", false);
+}
+
 TEST_F(GameScreenTest, AReleaseWithoutAPressRestartsTheRascalAndKeepsTheMusic) {
     start();
     openGame(1);
