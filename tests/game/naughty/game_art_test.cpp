@@ -138,6 +138,24 @@ TEST_F(GameArtTest, EachCookStateReadsOnTheScreen) {
     }
 }
 
+TEST_F(GameArtTest, EveryCookAnimationCanBeLookedAt) {
+    openGame(4, GlobalData::ANGEL_MODE);
+    game()->gameLogicManager()->cookAI()->isFinishGame(true);  // the cook does only what it is told
+    auto cook = game()->cook();
+    const std::vector<std::pair<std::string, std::function<void()>>> poses{
+        {"magazines", [&] { cook->readMagazines(); }},  {"coffee", [&] { cook->drinkCoffee(); }},
+        {"phone_back_true", [&] { cook->makePhoneBackTrue(); }},
+        {"magazines_back_half", [&] { cook->readMagazinesBackHalf(); }},
+        {"coffee_back_true", [&] { cook->drinkCoffeeBackTrue(); }}, {"surprise", [&] { cook->surprise(); }},
+        {"fast_cue", [&] { cook->fastCue(); }}};
+    for (const auto& [name, play] : poses) {
+        play();
+        player_->tick(12);
+        EXPECT_TRUE(cook->isStart()) << name << " still under way after 12 ticks";
+        shot("naughty_cook_" + name + ".png");
+    }
+}
+
 TEST_F(GameArtTest, AWinFromTheLevelMapOpensTheNextFoodOnDiskAndLeadsOn) {
     for (const auto& side : {GlobalData::ANGEL_MODE, GlobalData::DEMON_MODE}) {
         SCOPED_TRACE(side);
