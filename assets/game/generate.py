@@ -212,10 +212,11 @@ PROPS = {
     "magazine": "",
     "jug": "<path d='M-14,-20 L14,-20 L18,20 Q0,26 -18,20 Z' fill='#fffaf0' stroke='#8f98ad' stroke-width='2.5' stroke-linejoin='round'/>"
            "<path d='M-14,-20 L-24,-26 L-12,-12 Z' fill='#fffaf0' stroke='#8f98ad' stroke-width='2'/>"
-           + text(0, 8, "CREAM", 8, "#7a5a3a"),
+           + "<path d='M-12,-20 q6,-8 12,-2 q6,-8 12,2' fill='#fffdf7' stroke='#e6dcc8' stroke-width='2'/>",
     "shaker": "<rect x='-14' y='-28' width='28' height='44' rx='6' fill='#ffffff' stroke='#8f98ad' stroke-width='2.5'/>"
               "<rect x='-14' y='-34' width='28' height='10' rx='3' fill='#c9cfdc' stroke='#8f98ad' stroke-width='2'/>"
-              + text(0, 0, "SU", 9, "#7a5a3a") + text(0, 10, "GAR", 9, "#7a5a3a"),
+              + "<circle cx='-5' cy='-29' r='1.6' fill='#8f98ad'/><circle cx='0' cy='-29' r='1.6' fill='#8f98ad'/><circle cx='5' cy='-29' r='1.6' fill='#8f98ad'/>"
+              + "<path d='M-8,-6 h16 M-8,2 h16' stroke='#dfe3ec' stroke-width='3'/>",
     "finger": "<rect x='-3.5' y='-2' width='7' height='20' rx='3.5' fill='#ffd9b8' stroke='#c98b62' stroke-width='2'/>",
 }
 
@@ -747,12 +748,12 @@ drawing("rascal_mess", [
 drawing("rascal_prop_cream", [
     "<path d='M-11,-2 H11 L10,34 Q0,38 -10,34 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2.5' stroke-linejoin='round'/>",
     "<path d='M-5,35 L0,48 L5,35 Z' fill='#ff8fb8' stroke='#c2185b' stroke-width='1.5'/>",
-    text(0, 22, "CREAM", 6.5, "#c2185b")])
+    "<path d='M-6,14 q6,-8 12,0 q-6,6 -12,0 Z' fill='#ffd6e8'/>"])
 drawing("rascal_prop_sugar", [
     "<rect x='-12' y='0' width='24' height='32' rx='6' fill='#ffffff' stroke='#8f98ad' stroke-width='2.5'/>",
     "<rect x='-12' y='30' width='24' height='9' rx='3' fill='#c9cfdc' stroke='#8f98ad' stroke-width='2'/>",
     "<circle cx='-5' cy='40' r='1.5' fill='#8f98ad'/><circle cx='0' cy='41' r='1.5' fill='#8f98ad'/><circle cx='5' cy='40' r='1.5' fill='#8f98ad'/>",
-    text(0, 19, "SUGAR", 6.5, "#5a4a3a")])
+    "<path d='M-7,10 h14 M-7,18 h14' stroke='#dfe3ec' stroke-width='3'/>"])
 
 
 def rascal_symbol(side):
@@ -814,9 +815,9 @@ def rascal_symbol(side):
                               rotation=(sample(rk, f, "rotation") - base) * 0.8))
             c.append(child((s, e), D(f"rascal_prop_{prop}"), keys=pk))
             if prop == "cream":
-                c.append(child((s + 8, e), {"svg": "<path d='M-16,0 q4,-12 16,-8 q14,-8 16,6 q4,9 -8,12 q-18,4 -24,-10 Z' fill='#ffffff' stroke='#e39ab8' stroke-width='2'/>"
+                c.append(child((s + 8, e), {"svg": "<path d='M-16,0 q4,-12 16,-8 q14,-8 16,6 q4,9 -8,12 q-18,4 -24,-10 Z' fill='#fffaf5' stroke='#d6628f' stroke-width='2.5'/>"
                                                   "<circle cx='-2' cy='-10' r='4' fill='#ff8fb8'/>"},
-                               x=DISH[0], y=DISH[1] - 24, keys=[key(s + 8, scale=0.3), key(e - 4, tween=False, scale=1.1)]))
+                               x=DISH[0] - 4, y=DISH[1] - 16, keys=[key(s + 8, scale=0.6), key(e - 4, tween=False, scale=1.4)]))
             else:
                 c.append(child((s + 8, e), D("cook_sugar_fall"), x=DISH[0] + 2, y=DISH[1] - 60,
                                keys=wobble(s + 8, e, 6, y=(DISH[1] - 62, DISH[1] - 50))))
