@@ -62,8 +62,9 @@ protected:
         auto top = std::dynamic_pointer_cast<rt::Container>(gameMc_->childAt(gameMc_->numChildren() - 1));
         ASSERT_TRUE(top);
         auto child = top->childByName(name);
-        if (!child)
+        if (!child) {
             if (auto ui = top->childByNameAs<rt::Container>("uiMc")) child = ui->childByName(name);
+        }
         ASSERT_TRUE(child) << name;
         player_->clickOn(game_test::pathOf(child));
     }
@@ -106,8 +107,9 @@ TEST_F(GameArtTest, TheCharactersHoldEveryLabelAndTurnBacksLeaveTimeToLook) {
         const auto end = cook.frameOfLabel(label + " end");
         ASSERT_TRUE(start && end) << label;
         EXPECT_LT(*start, *end) << label;
-        if (label.find("Back") != std::string::npos)
+        if (label.find("Back") != std::string::npos) {
             EXPECT_GE(*end - *start + 1, 32) << label << ": the catch window opens on a turn-back's 31st tick";
+        }
     }
     const auto& rascal = *screen->rascal()->mc();
     for (const auto& label : rascalLabels()) {
