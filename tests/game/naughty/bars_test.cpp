@@ -146,6 +146,26 @@ TEST_F(BarsTest, TheFastCueStartsOnceAboveNinetyPercentWithMoreThanTwentySeconds
     EXPECT_FALSE(bar()->checkstartFastCue()) << "once a game";
 }
 
+TEST_F(BarsTest, TheFastCueNeedsMoreThanTwentySecondsLeft) {
+    StandInArt art;
+    art.fill[0] = 100;
+    art.energy = 1000;
+    start(art);
+    for (const auto& [remaining, starts] : std::vector<std::pair<int, bool>>{{21, true}, {20, false}}) {
+        SCOPED_TRACE(std::to_string(remaining) + " s left");
+        openGame(1);
+        // 62 held ticks fill the bar to frame 94, ending on the clock's first tick at that time.
+        player_->tick((90 - remaining) * 30 - 62);
+        pressBar();
+        player_->tick(62);
+        release();
+        ASSERT_EQ(bar()->remainTime(), remaining);
+        ASSERT_GT(bar()->fillRatio(), 0.9);
+        EXPECT_EQ(bar()->checkstartFastCue(), starts);
+        openScreen(EventUI::LEVEL_MAP);
+    }
+}
+
 TEST_F(BarsTest, AWinIsRatedBeforeItsTicksClockStep) {
     StandInArt art;
     art.energy = 1000;  // 10 steps of 3 frames fill the bar: the 20th held tick wins
