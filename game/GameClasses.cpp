@@ -6,6 +6,7 @@
 #include "game/registry/LevelMapClasses.h"
 #include "game/registry/MainClasses.h"
 #include "game/registry/MenuClasses.h"
+#include "game/registry/NaughtyClasses.h"
 #include "game/registry/PortalClasses.h"
 #include "game/registry/ScreenClasses.h"
 #include "game/registry/SoundsClasses.h"
@@ -22,6 +23,7 @@ void registerGameClasses() {
     registerLevelMapClasses();
     registerBookClasses();
     registerCookingClasses();
+    registerNaughtyClasses();
     registerPortalClasses();
     registerMainClasses();
 }

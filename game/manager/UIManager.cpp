@@ -4,10 +4,10 @@
 
 #include "game/devutils/GC.h"
 #include "game/events/EventUI.h"
-#include "game/ui/PlaceholderScreen.h"
 #include "game/ui/UICookBook.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/UIGameComplete.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UILevelMap.h"
@@ -21,15 +21,7 @@ namespace mirel {
 
 namespace {
 
-// Every screen but the game-over screen ignores the flag.
-UIManager::ScreenBuilder placeholder(const std::string& screenName) {
-    return [screenName](const std::shared_ptr<rt::Container>& root, bool) -> std::shared_ptr<AbstractScreen> {
-        return rt::make<PlaceholderScreen>(root, screenName);
-    };
-}
-
-// The screen each switch builds. Until a screen's own class exists, a placeholder
-// showing its name stands in.
+// The screen each switch builds; every screen but the game-over screen ignores the flag.
 std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
     return {
         {EventUI::MAINMENU, [](auto& r, bool) { return rt::make<UIMain>(r); }},
@@ -37,7 +29,7 @@ std::map<std::string, UIManager::ScreenBuilder> gameScreens() {
         {EventUI::LEVEL_MAP, [](auto& r, bool) { return rt::make<UILevelMap>(r); }},
         {EventUI::COOKING, [](auto& r, bool) { return rt::make<UICooking>(r); }},
         {EventUI::COOKING_COMPLETE, [](auto& r, bool) { return rt::make<UICookingComplete>(r); }},
-        {EventUI::GAME, placeholder("UIGame")},
+        {EventUI::GAME, [](auto& r, bool) { return rt::make<UIGame>(r); }},
         {EventUI::COOK_BOOK, [](auto& r, bool) { return rt::make<UICookBook>(r); }},
         {EventUI::GAME_OVER, [](auto& r, bool isBeCatch) { return rt::make<UIGameOver>(r, isBeCatch); }},
         {EventUI::GAME_COMPLETE, [](auto& r, bool) { return rt::make<UIGameComplete>(r); }},

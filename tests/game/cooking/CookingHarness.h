@@ -82,7 +82,9 @@ protected:
     // The screen manager on "GameMc", opening on a stand-in main menu; the
     // screens outside cooking are the manager's placeholders.
     void startManager() {
-        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}, {mirel::EventUI::LEVEL_MAP, "UILevelMap"}});
+        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"},
+                               {mirel::EventUI::LEVEL_MAP, "UILevelMap"},
+                               {mirel::EventUI::GAME, "UIGame"}});
         GameMcTest::startManager();
         switches_ = rt::make<SwitchLog>();
         switches_->listenTo(*gameMc_);

@@ -57,7 +57,7 @@ protected:
         mirel::Attach::currentDomain = donutLibrary();
         openCookingProfile(1);
         startGameMc();
-        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}});
+        usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}, {mirel::EventUI::GAME, "UIGame"}});
         startManager();
     }
 

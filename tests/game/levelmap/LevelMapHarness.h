@@ -96,11 +96,15 @@ protected:
             stage.addChild(gameMc_);
         });
         player_ = std::make_unique<player::ScriptedPlayer>(*host_);
-        // The cooking screen's art is not in this library: a stand-in records
-        // the switch and the run state it was asked with.
+        // The cooking screen's and the naughty game's art is not in this
+        // library: stand-ins record the switch (the cooking one with the run
+        // state it was asked with).
         mirel::UIManager::setScreenBuilder(EventUI::COOKING, [this](const std::shared_ptr<rt::Container>& root, bool) {
             cookingAskedWith_.push_back({MyGamesettings::GameMode.value_or(""), MyGamesettings::CookingType});
             return rt::make<mirel::PlaceholderScreen>(root, "UICooking");
+        });
+        mirel::UIManager::setScreenBuilder(EventUI::GAME, [](const std::shared_ptr<rt::Container>& root, bool) {
+            return rt::make<mirel::PlaceholderScreen>(root, "UIGame");
         });
     }
 

@@ -26,8 +26,9 @@ class MainMenuTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // The cook book's art is not in the menus' library: a stand-in shows the switch.
-        usePlaceholderScreens({{EventUI::COOK_BOOK, "UICookBook"}});
+        // The cook book's and the naughty game's art is not in the menus' library:
+        // stand-ins show the switch.
+        usePlaceholderScreens({{EventUI::COOK_BOOK, "UICookBook"}, {EventUI::GAME, "UIGame"}});
     }
     [[nodiscard]] std::shared_ptr<rt::Container> art() const { return gameMc_->childAt(0)->self<rt::Container>(); }
     [[nodiscard]] std::string placeholderName() const {

@@ -92,6 +92,7 @@ protected:
                                          std::pair{EventUI::LEVEL_MAP, "UILevelMap"},
                                          std::pair{EventUI::COOKING, "UICooking"},
                                          std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"},
+                                         std::pair{EventUI::GAME, "UIGame"},
                                          std::pair{EventUI::COOK_BOOK, "UICookBook"},
                                          std::pair{EventUI::GAME_COMPLETE, "UIGameComplete"}})
             UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
@@ -224,6 +225,7 @@ TEST_F(ScreenManagerTest, AnEventUIHeardOnlyOnAWindowChangesNothingUntilSentAgai
         gameMc_->removeChild(window);
         gameMc_->dispatchEvent(event);
     });
+    // Held weakly: a freed screen's address may be taken again by the next one.
     const std::weak_ptr<AbstractScreen> menu = manager_->screen();
 
     EventUI answer(EventUI::GAME_OVER, true);

@@ -1,0 +1,7 @@
+#include "game/events/EventCharacter.h"
+
+namespace mirel {
+
+std::string EventCharacter::toString() const { return formatToString("EventCharacter", {}); }
+
+}  // namespace mirel

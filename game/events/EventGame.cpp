@@ -1,0 +1,7 @@
+#include "game/events/EventGame.h"
+
+namespace mirel {
+
+std::string EventGame::toString() const { return formatToString("EventGame", {}); }
+
+}  // namespace mirel
