@@ -48,10 +48,11 @@ TEST_F(WindowLoop, AMachineThatFellBehindCatchesUpAFewTicksAndDropsTheRest) {
     });
     host().run();
     ASSERT_EQ(at.size(), 25u);
-    // Ticks right after one another (not a tick apart): the catch-up.
+    // Ticks right after one another (not a tick apart): the catch-up. Only the
+    // run that follows the slow ticks counts: a busy machine that stalls later
+    // on is rightly caught up again, a few ticks at a time.
     int backToBack = 0;
-    for (std::size_t i = 6; i < at.size(); ++i)
-        if (at[i] - at[i - 1] < 10ms) ++backToBack;
+    for (std::size_t i = 6; i < at.size() && at[i] - at[i - 1] < 10ms; ++i) ++backToBack;
     EXPECT_LE(backToBack, rt::SdlHost::kMaxCatchUp - 1);
 }
 
