@@ -224,13 +224,13 @@ TEST_F(ScreenManagerTest, AnEventUIHeardOnlyOnAWindowChangesNothingUntilSentAgai
         gameMc_->removeChild(window);
         gameMc_->dispatchEvent(event);
     });
-    auto* menu = manager_->screen().get();
+    const std::weak_ptr<AbstractScreen> menu = manager_->screen();
 
     EventUI answer(EventUI::GAME_OVER, true);
     window->dispatchEvent(answer);
 
     // Heard on the window, the event changed nothing; its copy on "GameMc" did.
-    EXPECT_NE(manager_->screen().get(), menu);
+    EXPECT_TRUE(menu.expired()) << "the menu is still the screen";
     EXPECT_EQ(placeholder().screenName(), "UIGameOver");
     EXPECT_TRUE(placeholder().isBeCatch()) << "the copy lost isBeCatch";
 
