@@ -35,8 +35,6 @@ protected:
     static void resetAll() {
         SharedObjectUtil::reset();
         Data::reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
     }
 

@@ -81,10 +81,7 @@ struct TickLog {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Clock::instance().reset();
-        rt::resetSystemServices();
         rt::setLogEcho(false);
-        rt::clearLog();
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
         TestMain::builtAtTick.reset();
@@ -108,9 +105,6 @@ protected:
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
         TestMain::mainContainer.reset();
-        rt::resetSystemServices();
-        rt::Clock::instance().reset();
-        rt::clearLog();
     }
 
     // Builds the document, puts it on the stage (frame 1's script runs) and
