@@ -53,12 +53,12 @@ public:
     // Forgets every timer and delay and sets the time to 0 (tests, a new run).
     void reset();
 
-    // Internal to Timer.
+private:
+    friend class Timer;
+    Clock() = default;
+    // A timer's next firing.
     void schedule(Timer& timer, Units due, std::uint64_t armSeq);
     std::uint64_t nextSeq() { return ++seq_; }
-
-private:
-    Clock() = default;
     struct Entry {
         Units due;
         std::uint64_t order;    // creation order of the timer or delay

@@ -90,15 +90,17 @@ public:
 
     void destroy() override;
 
+protected:
+    // For the display objects' broadcasts (enter-frame), which call the
+    // listeners of many dispatchers in one go:
     // The listeners of a type and phase now registered here, in calling order.
     [[nodiscard]] std::vector<ListenerPtr> snapshot(const std::string& type, bool capture) const;
     // Calls one listener of a snapshot, unless it was removed or its receiver is
     // gone or destroyed since. Returns whether it was called.
     static bool invoke(const ListenerPtr& listener, Event& event);
-    // For broadcasts (enter-frame): prepares an event for calls on `target`.
+    // Prepares an event for calls on `target`.
     static void prepareBroadcast(Event& event, EventDispatcher* target);
 
-protected:
     // Display objects name the propagation path here: parent first, stage last.
     [[nodiscard]] virtual std::vector<std::shared_ptr<EventDispatcher>> propagationParents() const { return {}; }
 
