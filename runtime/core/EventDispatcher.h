@@ -33,6 +33,17 @@ struct ListenerToken {
     std::string key;
 };
 
+namespace detail {
+// Counts the listeners in existence, so that a test can see that what was
+// taken down left none behind.
+struct ListenerCount {
+    ListenerCount();
+    ListenerCount(const ListenerCount&);
+    ListenerCount& operator=(const ListenerCount&) = default;
+    ~ListenerCount();
+};
+}  // namespace detail
+
 class EventDispatcher : public Object {
 public:
     struct Listener {
@@ -46,6 +57,7 @@ public:
         std::weak_ptr<Object> receiver;
         std::function<void(Event&)> call;
         bool removed = false;
+        detail::ListenerCount counted;
     };
     using ListenerPtr = std::shared_ptr<Listener>;
 
@@ -80,6 +92,8 @@ public:
     void removeEventListener(const std::string& type, const ListenerToken& token, bool useCapture = false);
 
     [[nodiscard]] bool hasEventListener(const std::string& type) const;
+    // The listeners registered on every dispatcher and not yet dropped.
+    [[nodiscard]] static std::size_t liveListenerCount();
     void removeAllEventListeners();
 
     // Runs every listener on the path before returning; returns false when a

@@ -207,6 +207,9 @@ public:
     // snapshot: a listener added during the broadcast is first called next time.
     // Each call runs through rt::atBoundary.
     static void broadcastEnterFrame();
+    // How many display objects are alive (made and not yet freed); a count for
+    // tests, which walks every one.
+    [[nodiscard]] static std::size_t liveCount();
 
     // Transform properties the timeline animates until code writes them.
     enum PoseProperty : unsigned {
