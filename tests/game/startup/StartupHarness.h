@@ -29,6 +29,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace startup_test {
 
@@ -80,7 +81,10 @@ struct TickLog {
 
 class StartupTest : public ::testing::Test {
 protected:
+    // The cases of one test body run TearDown() and SetUp() between them, so
+    // SetUp puts the runtime back itself.
     void SetUp() override {
+        test_support::resetRuntime();
         rt::setLogEcho(false);
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
