@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages MARVESTA builds and runs with, when any is missing.
+# With --art, also those that the art scripts need to write the generated art
+# again (docs/ASSETS.md, "Generated art"); the build and the tests do not.
 set -euo pipefail
 # Installed with --no-install-recommends: nothing comes by chance, so every
 # package the build, the game or its tests use is named here.
@@ -15,6 +17,9 @@ packages=(
   # draw with them) and the client side that drives it
   xvfb xfonts-base libx11-dev libxtst-dev
 )
+if [ "${1:-}" = "--art" ]; then
+  packages+=(python3 python3-gi gir1.2-rsvg-2.0)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

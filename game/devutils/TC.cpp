@@ -5,6 +5,7 @@
 #include "game/Trace.h"
 #include "game/devutils/TC_Tab.h"
 #include "game/devutils/TcShow.h"
+#include "runtime/core/Utf8.h"
 #include "runtime/display/InputEvents.h"
 
 #ifndef MARVESTA_CONSOLE_WORD
@@ -60,20 +61,6 @@ std::u32string lowered(std::u32string s) {
     return s;
 }
 
-// The word as characters (it is ASCII or UTF-8 in the build setting).
-std::u32string characters(const std::string& utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        char32_t cp = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
-        ++i;
-        for (; extra > 0 && i < utf8.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-        out.push_back(cp);
-    }
-    return out;
-}
-
 std::shared_ptr<rt::TextField> label(const std::string& text, double w, double h) {
     auto field = rt::make<rt::TextField>();
     field->setText(text);
@@ -119,7 +106,7 @@ void TC::stopWatchingAccessWord() {
 void TC::onAccessKeyHandler(rt::Event& event) {
     auto* key = dynamic_cast<rt::KeyboardEvent*>(&event);
     if (!key) return;
-    const std::u32string word = characters(MIREL_DEBUG);
+    const std::u32string word = rt::utf8::decode(MIREL_DEBUG);
     if (key->keyCode == kEnterKey) {
         // An empty word opens nothing, though every Enter follows zero characters.
         if (!word.empty() && lowered(_keyString) == lowered(word)) {

@@ -12,6 +12,14 @@
 // Every screen supplies destroy(): it removes what the screen made (removeBtn()
 // among it) and ends with screenDestroyed(). The base's destroy() fails with
 // "Abstract Method!".
+//
+// The pop-up window slot: a screen holds at most one pop-up window (the help
+// window, the pause window, the level map's food window). openPopWin() closes
+// the one already open, keeps the new one and listens on it for the answers
+// the screen gives; closePopWin() stops listening and destroys it. An answer
+// handler runs while the window is still open and closes it itself, as the
+// ready-made answers below do. A screen's destroy() calls closePopWin().
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +32,8 @@
 #include "runtime/display/Container.h"
 
 namespace mirel {
+
+class AbstractPopWin;
 
 class AbstractScreen : public rt::Object, public IDestroyable, public IUpdate {
 public:
@@ -39,7 +49,35 @@ public:
     // Fails with "Abstract Method!": every screen supplies its own.
     void destroy() override;
 
+    // The open pop-up window, or none.
+    [[nodiscard]] const std::shared_ptr<AbstractPopWin>& popWin() const { return _popWin; }
+
 protected:
+    // What the screen does when the open window dispatches an event of type.
+    struct PopWinAnswer {
+        std::string type;
+        std::function<void(rt::Event&)> handler;
+    };
+    // Closes the open window, then keeps win and listens on it for each answer.
+    void openPopWin(std::shared_ptr<AbstractPopWin> win, std::vector<PopWinAnswer> answers);
+    // Stops listening on the open window and destroys it; nothing when none is open.
+    void closePopWin();
+    // The answer that closes the window.
+    [[nodiscard]] PopWinAnswer closeOn(const std::string& type);
+    // The answer that closes the window, then asks for the screen of EventUI type screenType.
+    [[nodiscard]] PopWinAnswer closeAndChangeScreen(const std::string& type, const std::string& screenType);
+    // The help window (page 1; the naughty-mode page first when isFirstQuiz);
+    // "press ok" closes it.
+    void openHelpWin(bool isFirstQuiz = false);
+    // The pause window: "press ok" (resume) closes it; "level map" and "main
+    // menu" close it and ask for that screen.
+    void openPauseWin();
+    // The open window as W, or none.
+    template <class W>
+    [[nodiscard]] std::shared_ptr<W> popWinAs() const {
+        return std::dynamic_pointer_cast<W>(_popWin);
+    }
+
     // Asks the screen manager for the next screen by an EventUI on "GameMc". The
     // manager destroys this screen inside the dispatch: call it last.
     void changeScreen(const std::string& type);
@@ -61,6 +99,10 @@ protected:
     std::shared_ptr<rt::Container> _root;        // "GameMc"
     ButtonList _normalBtnArr;                    // one entry per name, in order; empty entries for missing clips
     std::shared_ptr<rt::Container> _mc;          // the art, for the screens that keep it here
+    std::shared_ptr<AbstractPopWin> _popWin;     // the open pop-up window, at most one
+
+private:
+    std::vector<std::string> _popWinAnswers;  // the event types listened for on _popWin
 };
 
 }  // namespace mirel

@@ -7,12 +7,10 @@
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
 #include "game/events/EventLevelUp.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/localization/PortalType.h"
 #include "game/quilloSystemTool/FizmoSender.h"
 #include "game/ui/components/ButtonData.h"
-#include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PlaySounds.h"
 
 namespace mirel {
@@ -149,24 +147,9 @@ void UICookBook::onBookEffectHandler(EventLevelUp&) {
     setPage();
 }
 
-void UICookBook::openHelpWin() {
-    closeHelpWin();
-    _howToPlayWin = rt::make<HowToPlayWin>(_root);
-    _howToPlayWin->addEventListener(EventPopWin::PRESS_OK, this, &UICookBook::onHelpOkHandler);
-}
-
-void UICookBook::closeHelpWin() {
-    if (!_howToPlayWin) return;
-    const auto win = std::move(_howToPlayWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UICookBook::onHelpOkHandler);
-    win->destroy();
-}
-
-void UICookBook::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
-
 void UICookBook::destroy() {
     if (isDestroyed()) return;
-    closeHelpWin();
+    closePopWin();
     if (_mc) _mc->removeEventListener(rt::events::CLICK, this, &UICookBook::onClickHandler);
     _leftBtn.reset();
     _rightBtn.reset();

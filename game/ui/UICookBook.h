@@ -20,6 +20,7 @@
 
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/components/BookEffect.h"
+#include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/NormalButtonClass.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/InputEvents.h"
@@ -28,8 +29,6 @@
 namespace mirel {
 
 class EventLevelUp;
-class EventPopWin;
-class HowToPlayWin;
 
 class UICookBook : public AbstractScreen {
 public:
@@ -55,7 +54,8 @@ public:
     [[nodiscard]] const std::string& changeStyle() const { return _changeStyle; }
     [[nodiscard]] const std::shared_ptr<rt::Container>& art() const { return _mc; }
     [[nodiscard]] const std::shared_ptr<BookEffect>& bookEffect() const { return _bookEffect; }
-    [[nodiscard]] const std::shared_ptr<HowToPlayWin>& howToPlayWin() const { return _howToPlayWin; }
+    // The open help window, or none.
+    [[nodiscard]] std::shared_ptr<HowToPlayWin> howToPlayWin() const { return popWinAs<HowToPlayWin>(); }
     [[nodiscard]] const std::shared_ptr<NormalButtonClass>& leftBtn() const { return _leftBtn; }
     [[nodiscard]] const std::shared_ptr<NormalButtonClass>& rightBtn() const { return _rightBtn; }
     [[nodiscard]] const std::shared_ptr<NormalButtonClass>& uploadLeftBtn() const { return _uploadLeftBtn; }
@@ -72,10 +72,7 @@ private:
 
     void onClickHandler(rt::MouseEvent& event);
     void onBookEffectHandler(EventLevelUp& event);
-    void onHelpOkHandler(EventPopWin& event);
     void turnPage(const std::string& changeStyle);
-    void openHelpWin();
-    void closeHelpWin();
 
     int _currPage = 1;            // 1 … 6, also the food number
     std::string _changeStyle;     // the arrow pressed last: FRONT or NEXT
@@ -90,7 +87,6 @@ private:
     std::shared_ptr<NormalButtonClass> _uploadRightBtn;
     std::shared_ptr<rt::Clip> _uploadMc;  // kept hidden at frame 1
     std::shared_ptr<BookEffect> _bookEffect;
-    std::shared_ptr<HowToPlayWin> _howToPlayWin;
 
     static inline const std::string _helpBtnName = "helpBtn";
     static inline const std::string _backBtnName = "backBtn";

@@ -5,13 +5,10 @@
 #include "game/MyGamesettings.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/cookingTools/IconManager.h"
 #include "game/manager/GoogleManager.h"
 #include "game/ui/components/GameSoundButton.h"
-#include "game/ui/components/HowToPlayWin.h"
-#include "game/ui/components/PauseWin.h"
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Stage.h"
@@ -98,41 +95,7 @@ void UICooking::onFinishCookingHandler(EventCooking&) {
 void UICooking::onTimeOutHandler() {
     _timeId = 0;
     if (isDestroyed()) return;
-    _root->dispatchEvent(EventUI(EventUI::COOKING_COMPLETE));
-}
-
-void UICooking::openHelpWin() {
-    closePopWin();
-    _popWin = rt::make<HowToPlayWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UICooking::onPopWinOkHandler);
-}
-
-void UICooking::openPauseWin() {
-    closePopWin();
-    _popWin = rt::make<PauseWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UICooking::onPopWinOkHandler);
-    _popWin->addEventListener(EventUI::LEVEL_MAP, this, &UICooking::onPopWinUIHandler);
-    _popWin->addEventListener(EventUI::MAINMENU, this, &UICooking::onPopWinUIHandler);
-}
-
-void UICooking::closePopWin() {
-    if (!_popWin) return;
-    auto win = std::move(_popWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UICooking::onPopWinOkHandler);
-    win->removeEventListener(EventUI::LEVEL_MAP, this, &UICooking::onPopWinUIHandler);
-    win->removeEventListener(EventUI::MAINMENU, this, &UICooking::onPopWinUIHandler);
-    win->destroy();
-}
-
-void UICooking::onPopWinOkHandler(EventPopWin&) {
-    closePopWin();
-}
-
-void UICooking::onPopWinUIHandler(EventUI& event) {
-    closePopWin();
-    // The same screen switch again, where the screen manager hears it; the
-    // manager destroys this screen inside the dispatch.
-    _root->dispatchEvent(event);
+    changeScreen(EventUI::COOKING_COMPLETE);
 }
 
 void UICooking::pauseGame() {

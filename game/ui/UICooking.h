@@ -21,9 +21,7 @@
 
 namespace mirel {
 
-class AbstractPopWin;
 class CookingManager;
-class EventPopWin;
 class GameSoundButton;
 class IconManager;
 
@@ -44,7 +42,6 @@ public:
     [[nodiscard]] const std::shared_ptr<rt::Clip>& uiMc() const { return _uiMc; }
     [[nodiscard]] const std::shared_ptr<CookingManager>& cookingManager() const { return _cookingManager; }
     [[nodiscard]] const std::shared_ptr<IconManager>& iconManager() const { return _iconManager; }
-    [[nodiscard]] const std::shared_ptr<AbstractPopWin>& popWin() const { return _popWin; }
 
 protected:
     void initBtn() override;
@@ -58,11 +55,6 @@ private:
     void onClickHandler(rt::MouseEvent& event);
     void onFinishCookingHandler(EventCooking& event);
     void onTimeOutHandler();
-    void openHelpWin();
-    void openPauseWin();
-    void closePopWin();
-    void onPopWinOkHandler(EventPopWin& event);
-    void onPopWinUIHandler(EventUI& event);
 
     std::shared_ptr<rt::Clip> _uiMc;                  // the art
     std::shared_ptr<rt::Container> _sceneContainer;   // "sceneContainer": the recipe's scenes
@@ -72,7 +64,6 @@ private:
     std::shared_ptr<IconManager> _iconManager;
     std::shared_ptr<CookingManager> _cookingManager;
     std::shared_ptr<GameSoundButton> _soundBtn;
-    std::shared_ptr<AbstractPopWin> _popWin;  // the open help or pause window, at most one
     std::uint64_t _timeId = 0;                // the delay before "cooking complete"; 0: none
 
     static inline const std::string _helpBtnName = "helpBtn";

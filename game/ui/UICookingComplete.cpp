@@ -5,10 +5,8 @@
 #include "game/MyGamesettings.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/ui/components/GameSoundButton.h"
-#include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PlaySounds.h"
 
 namespace mirel {
@@ -59,26 +57,9 @@ void UICookingComplete::onClickHandler(rt::MouseEvent& event) {
     auto* target = event.targetAs<rt::DisplayObject>();
     if (!target) return;
     const std::string& name = target->name();
-    if (name == _continueBtnName) _root->dispatchEvent(EventUI(EventUI::GAME));
-    else if (name == _mainBtnName) _root->dispatchEvent(EventUI(EventUI::MAINMENU));
+    if (name == _continueBtnName) changeScreen(EventUI::GAME);
+    else if (name == _mainBtnName) changeScreen(EventUI::MAINMENU);
     else if (name == _helpBtnName) openHelpWin();
-}
-
-void UICookingComplete::openHelpWin() {
-    closeHelpWin();
-    _howToPlayWin = rt::make<HowToPlayWin>(_root);
-    _howToPlayWin->addEventListener(EventPopWin::PRESS_OK, this, &UICookingComplete::onHelpOkHandler);
-}
-
-void UICookingComplete::closeHelpWin() {
-    if (!_howToPlayWin) return;
-    auto win = std::move(_howToPlayWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UICookingComplete::onHelpOkHandler);
-    win->destroy();
-}
-
-void UICookingComplete::onHelpOkHandler(EventPopWin&) {
-    closeHelpWin();
 }
 
 void UICookingComplete::destroy() {
@@ -86,7 +67,7 @@ void UICookingComplete::destroy() {
     removeEvent();
     removeBtn();
     // A help window still open goes with the screen.
-    closeHelpWin();
+    closePopWin();
     if (_uiMc && _root) _root->removeChild(_uiMc);
     if (_uiMc) _uiMc->destroy();
     _uiMc.reset();

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "game/ui/AbstractScreen.h"
+#include "game/ui/components/HowToPlayWin.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 
 namespace mirel {
 
-class EventPopWin;
 class GameSoundButton;
-class HowToPlayWin;
 
 class UICookingComplete : public AbstractScreen {
 public:
@@ -29,7 +28,8 @@ public:
     void destroy() override;
 
     [[nodiscard]] const std::shared_ptr<rt::Clip>& uiMc() const { return _uiMc; }
-    [[nodiscard]] const std::shared_ptr<HowToPlayWin>& howToPlayWin() const { return _howToPlayWin; }
+    // The open help window, or none.
+    [[nodiscard]] std::shared_ptr<HowToPlayWin> howToPlayWin() const { return popWinAs<HowToPlayWin>(); }
 
 protected:
     void initBtn() override;
@@ -39,9 +39,6 @@ private:
     void initEvent();
     void removeEvent();
     void onClickHandler(rt::MouseEvent& event);
-    void openHelpWin();
-    void closeHelpWin();
-    void onHelpOkHandler(EventPopWin& event);
 
     std::shared_ptr<rt::Clip> _uiMc;       // the art
     std::shared_ptr<rt::Clip> _container;  // "uiMc": the food picture and the continue button
@@ -49,7 +46,6 @@ private:
     std::vector<std::string> _toolBtnNameArr;  // "mainBtn", "helpBtn", on the art
     ButtonList _toolBtnArr;
     std::shared_ptr<GameSoundButton> _soundBtn;
-    std::shared_ptr<HowToPlayWin> _howToPlayWin;
 
     static inline const std::string _continueBtnName = "continueBtn";
     static inline const std::string _mainBtnName = "mainBtn";

@@ -5,13 +5,10 @@
 #include "game/MyGamesettings.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/ui/components/AngleChooseFood.h"
 #include "game/ui/components/DemonChooseFood.h"
 #include "game/ui/components/GameSoundButton.h"
-#include "game/ui/components/HowToPlayWin.h"
-#include "game/ui/components/PauseWin.h"
 #include "game/ui/components/PlaySounds.h"
 
 namespace mirel {
@@ -78,37 +75,6 @@ void UIGameComplete::onClickHandler(rt::MouseEvent& event) {
     else if (name == _cookBookBtnName) changeScreen(EventUI::COOK_BOOK);
     else if (name == _helpBtnName) openHelpWin();
     else if (name == _pauseBtnName) openPauseWin();
-}
-
-void UIGameComplete::openHelpWin() {
-    closePopWin();
-    _popWin = rt::make<HowToPlayWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UIGameComplete::onPopWinOkHandler);
-}
-
-void UIGameComplete::openPauseWin() {
-    closePopWin();
-    _popWin = rt::make<PauseWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UIGameComplete::onPopWinOkHandler);
-    _popWin->addEventListener(EventUI::LEVEL_MAP, this, &UIGameComplete::onPopWinUIHandler);
-    _popWin->addEventListener(EventUI::MAINMENU, this, &UIGameComplete::onPopWinUIHandler);
-}
-
-void UIGameComplete::closePopWin() {
-    if (!_popWin) return;
-    const auto win = std::move(_popWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UIGameComplete::onPopWinOkHandler);
-    win->removeEventListener(EventUI::LEVEL_MAP, this, &UIGameComplete::onPopWinUIHandler);
-    win->removeEventListener(EventUI::MAINMENU, this, &UIGameComplete::onPopWinUIHandler);
-    win->destroy();
-}
-
-void UIGameComplete::onPopWinOkHandler(EventPopWin&) { closePopWin(); }
-
-void UIGameComplete::onPopWinUIHandler(EventUI& event) {
-    const std::string type = event.type();
-    closePopWin();
-    changeScreen(type);
 }
 
 void UIGameComplete::destroy() {

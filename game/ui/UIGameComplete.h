@@ -22,8 +22,6 @@
 
 namespace mirel {
 
-class EventPopWin;
-class EventUI;
 class GameSoundButton;
 
 class UIGameComplete : public AbstractScreen {
@@ -41,7 +39,6 @@ public:
     [[nodiscard]] const std::shared_ptr<rt::Clip>& starMc() const { return _starMc; }
     [[nodiscard]] const std::shared_ptr<AbstractChooseFood>& chooseFood() const { return _chooseFood; }
     // The open help or pause window, or none.
-    [[nodiscard]] const std::shared_ptr<AbstractPopWin>& popWin() const { return _popWin; }
 
 protected:
     void initBtn() override;
@@ -50,11 +47,6 @@ protected:
 private:
     void createChooseFood();
     void onClickHandler(rt::MouseEvent& event);
-    void onPopWinOkHandler(EventPopWin& event);
-    void onPopWinUIHandler(EventUI& event);
-    void openHelpWin();
-    void openPauseWin();
-    void closePopWin();
 
     std::shared_ptr<rt::Clip> _uiMc;         // the art
     std::shared_ptr<rt::Clip> _containerMc;  // "uiMc" of the side's frame: the result card
@@ -64,7 +56,6 @@ private:
     std::vector<std::string> _containerBtnNameArr;    // "cookBookBtn", "continueBtn", on the card
     ButtonList _containerBtnArr;
     std::shared_ptr<GameSoundButton> _soundBtn;
-    std::shared_ptr<AbstractPopWin> _popWin;  // help or pause, at most one
 
     static inline const std::string _helpBtnName = "helpBtn";
     static inline const std::string _pauseBtnName = "pauseBtn";

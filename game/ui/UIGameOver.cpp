@@ -5,9 +5,7 @@
 #include "game/MyGamesettings.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
-#include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PlaySounds.h"
 
 namespace mirel {
@@ -45,24 +43,9 @@ void UIGameOver::onClickHandler(rt::MouseEvent& event) {
     else if (name == _helpBtnName) openHelpWin();
 }
 
-void UIGameOver::openHelpWin() {
-    closeHelpWin();
-    _howToPlayWin = rt::make<HowToPlayWin>(_root);
-    _howToPlayWin->addEventListener(EventPopWin::PRESS_OK, this, &UIGameOver::onHelpOkHandler);
-}
-
-void UIGameOver::closeHelpWin() {
-    if (!_howToPlayWin) return;
-    const auto win = std::move(_howToPlayWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UIGameOver::onHelpOkHandler);
-    win->destroy();
-}
-
-void UIGameOver::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
-
 void UIGameOver::destroy() {
     if (isDestroyed()) return;
-    closeHelpWin();
+    closePopWin();
     // The press sound of the button that led away goes too.
     PlaySounds::instance()->stopAllSound();
     if (_uiMc) _uiMc->removeEventListener(rt::events::CLICK, this, &UIGameOver::onClickHandler);

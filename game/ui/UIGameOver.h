@@ -10,13 +10,11 @@
 #include <string>
 
 #include "game/ui/AbstractScreen.h"
+#include "game/ui/components/HowToPlayWin.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/InputEvents.h"
 
 namespace mirel {
-
-class EventPopWin;
-class HowToPlayWin;
 
 class UIGameOver : public AbstractScreen {
 public:
@@ -32,20 +30,17 @@ public:
 
     [[nodiscard]] bool isBeCatch() const { return _isBeCatch; }
     [[nodiscard]] const std::shared_ptr<rt::Clip>& uiMc() const { return _uiMc; }
-    [[nodiscard]] const std::shared_ptr<HowToPlayWin>& howToPlayWin() const { return _howToPlayWin; }
+    // The open help window, or none.
+    [[nodiscard]] std::shared_ptr<HowToPlayWin> howToPlayWin() const { return popWinAs<HowToPlayWin>(); }
 
 protected:
     void initBtn() override;
 
 private:
     void onClickHandler(rt::MouseEvent& event);
-    void onHelpOkHandler(EventPopWin& event);
-    void openHelpWin();
-    void closeHelpWin();
 
     std::shared_ptr<rt::Clip> _uiMc;
     bool _isBeCatch;
-    std::shared_ptr<HowToPlayWin> _howToPlayWin;
 
     static inline const std::string _mainBtnName = "mainBtn";
     static inline const std::string _helpBtnName = "helpBtn";

@@ -7,13 +7,11 @@
 #include "game/events/EventChooseIcon.h"
 #include "game/events/EventChooseModeWin.h"
 #include "game/events/EventLevelUp.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/quilloSystemTool/QuilloSetting.h"
 #include "game/ui/components/AngleChooseFood.h"
 #include "game/ui/components/ButtonData.h"
 #include "game/ui/components/DemonChooseFood.h"
-#include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/ui/components/PlaySounds.h"
 
@@ -139,36 +137,11 @@ void UILevelMap::onBookEffectHandler(EventLevelUp&) {
     setLoginHint();
 }
 
-void UILevelMap::openHelpWin() {
-    closePopWin();
-    _popWin = rt::make<HowToPlayWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UILevelMap::onHelpOkHandler);
-}
-
 void UILevelMap::openPlayLevelWin(int level) {
-    closePopWin();
-    _popWin = rt::make<PlayLevelWin>(_root, level);
-    _popWin->addEventListener(EventChooseModeWin::COOKING_MODE, this, &UILevelMap::onChooseModeHandler);
-    _popWin->addEventListener(EventChooseModeWin::NAUGHTY_MODE, this, &UILevelMap::onChooseModeHandler);
-    _popWin->addEventListener(EventChooseModeWin::BACK, this, &UILevelMap::onChooseModeHandler);
-}
-
-void UILevelMap::closePopWin() {
-    if (!_popWin) return;
-    const auto win = std::move(_popWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UILevelMap::onHelpOkHandler);
-    win->removeEventListener(EventChooseModeWin::COOKING_MODE, this, &UILevelMap::onChooseModeHandler);
-    win->removeEventListener(EventChooseModeWin::NAUGHTY_MODE, this, &UILevelMap::onChooseModeHandler);
-    win->removeEventListener(EventChooseModeWin::BACK, this, &UILevelMap::onChooseModeHandler);
-    win->destroy();
-}
-
-void UILevelMap::onHelpOkHandler(EventPopWin&) { closePopWin(); }
-
-void UILevelMap::onChooseModeHandler(EventChooseModeWin& event) {
-    closePopWin();
-    if (event.type() == EventChooseModeWin::COOKING_MODE) changeScreen(EventUI::COOKING);
-    else if (event.type() == EventChooseModeWin::NAUGHTY_MODE) changeScreen(EventUI::GAME);
+    openPopWin(rt::make<PlayLevelWin>(_root, level),
+               {closeAndChangeScreen(EventChooseModeWin::COOKING_MODE, EventUI::COOKING),
+                closeAndChangeScreen(EventChooseModeWin::NAUGHTY_MODE, EventUI::GAME),
+                closeOn(EventChooseModeWin::BACK)});
 }
 
 void UILevelMap::destroy() {

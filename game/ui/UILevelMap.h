@@ -30,9 +30,7 @@
 namespace mirel {
 
 class EventChooseIcon;
-class EventChooseModeWin;
 class EventLevelUp;
-class EventPopWin;
 
 class UILevelMap : public AbstractScreen {
 public:
@@ -54,7 +52,6 @@ public:
     [[nodiscard]] const std::shared_ptr<NormalButtonClass>& changeBtn() const { return _changeBtn; }
     [[nodiscard]] const std::shared_ptr<BookEffect>& bookEffect() const { return _bookEffect; }
     // The open help or food window, or none.
-    [[nodiscard]] const std::shared_ptr<AbstractPopWin>& popWin() const { return _popWin; }
 
 protected:
     void initBtn() override;
@@ -72,18 +69,13 @@ private:
     void onClickHandler(rt::MouseEvent& event);
     void onChooseFoodHandler(EventChooseIcon& event);
     void onBookEffectHandler(EventLevelUp& event);
-    void onChooseModeHandler(EventChooseModeWin& event);
-    void onHelpOkHandler(EventPopWin& event);
 
-    void openHelpWin();
     void openPlayLevelWin(int level);
-    void closePopWin();
 
     std::shared_ptr<rt::Clip> _uiMc;                 // "Art_LevelMap"
     std::shared_ptr<AbstractChooseFood> _chooseFood; // the row of the side shown
     std::shared_ptr<NormalButtonClass> _changeBtn;   // "changeBtn" of the frame shown, apart from the named buttons
     std::shared_ptr<BookEffect> _bookEffect;         // on "bookMc"
-    std::shared_ptr<AbstractPopWin> _popWin;         // the open help or food window, at most one
 
     static inline const std::string _changeBtnName = "changeBtn";
     static inline const std::string _helpBtnName = "helpBtn";

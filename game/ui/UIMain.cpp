@@ -5,7 +5,6 @@
 #include "game/Root.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/manager/GoogleManager.h"
 #include "game/ui/components/MusicButton.h"
@@ -75,7 +74,7 @@ void UIMain::removeBtn() {
 
 void UIMain::destroy() {
     if (isDestroyed()) return;
-    closeHelpWin();
+    closePopWin();
     hideVersion();
     if (_mc) _mc->removeEventListener(rt::events::CLICK, this, &UIMain::onClickHandler);
     if (auto stage = _keyStage.lock()) stage->removeEventListener(rt::events::KEY_DOWN, this, &UIMain::onKeyHandler);
@@ -110,20 +109,5 @@ void UIMain::onKeyHandler(rt::KeyboardEvent& event) {
     MyGamesettings::CookingType = 1;
     changeScreen(EventUI::GAME);
 }
-
-void UIMain::openHelpWin() {
-    closeHelpWin();
-    _howToPlayWin = rt::make<HowToPlayWin>(_root);
-    _howToPlayWin->addEventListener(EventPopWin::PRESS_OK, this, &UIMain::onHelpOkHandler);
-}
-
-void UIMain::closeHelpWin() {
-    if (!_howToPlayWin) return;
-    const auto win = std::move(_howToPlayWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UIMain::onHelpOkHandler);
-    win->destroy();
-}
-
-void UIMain::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
 
 }  // namespace mirel

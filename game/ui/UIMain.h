@@ -20,7 +20,6 @@
 
 namespace mirel {
 
-class EventPopWin;
 class QualityButton;
 class SoundButton;
 class MusicButton;
@@ -35,7 +34,7 @@ public:
     void destroy() override;
 
     // The open help window, or none.
-    [[nodiscard]] const std::shared_ptr<HowToPlayWin>& howToPlayWin() const { return _howToPlayWin; }
+    [[nodiscard]] std::shared_ptr<HowToPlayWin> howToPlayWin() const { return popWinAs<HowToPlayWin>(); }
 
 protected:
     void initBtn() override;
@@ -44,11 +43,7 @@ protected:
 private:
     void onClickHandler(rt::MouseEvent& event);
     void onKeyHandler(rt::KeyboardEvent& event);
-    void onHelpOkHandler(EventPopWin& event);
-    void openHelpWin();
-    void closeHelpWin();
 
-    std::shared_ptr<HowToPlayWin> _howToPlayWin;
     std::shared_ptr<QualityButton> _qualityBtn;
     std::shared_ptr<SoundButton> _soundBtn;
     std::shared_ptr<MusicButton> _musicBtn;

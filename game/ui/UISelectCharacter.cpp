@@ -3,7 +3,6 @@
 #include "game/MyGamesettings.h"
 #include "game/data/GlobalData.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventPopWin.h"
 #include "game/events/EventUI.h"
 #include "game/ui/components/PlaySounds.h"
 
@@ -53,7 +52,7 @@ void UISelectCharacter::removeBtn() {
 
 void UISelectCharacter::destroy() {
     if (isDestroyed()) return;
-    closeHelpWin();
+    closePopWin();
     if (_mc) _mc->removeEventListener(rt::events::CLICK, this, &UISelectCharacter::onClickHandler);
     removeBtn();
     if (_mc) {
@@ -77,20 +76,5 @@ void UISelectCharacter::chooseSide(const std::string& gameMode) {
     MyGamesettings::GameMode = gameMode;
     changeScreen(EventUI::LEVEL_MAP);
 }
-
-void UISelectCharacter::openHelpWin() {
-    closeHelpWin();
-    _howToPlayWin = rt::make<HowToPlayWin>(_root);
-    _howToPlayWin->addEventListener(EventPopWin::PRESS_OK, this, &UISelectCharacter::onHelpOkHandler);
-}
-
-void UISelectCharacter::closeHelpWin() {
-    if (!_howToPlayWin) return;
-    const auto win = std::move(_howToPlayWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UISelectCharacter::onHelpOkHandler);
-    win->destroy();
-}
-
-void UISelectCharacter::onHelpOkHandler(EventPopWin&) { closeHelpWin(); }
 
 }  // namespace mirel

@@ -13,8 +13,6 @@
 
 namespace mirel {
 
-class EventPopWin;
-
 class UISelectCharacter : public AbstractScreen {
 public:
     static inline const std::string ART_NAME = "Art_SelectCharacter";
@@ -25,7 +23,7 @@ public:
     void destroy() override;
 
     // The open help window, or none.
-    [[nodiscard]] const std::shared_ptr<HowToPlayWin>& howToPlayWin() const { return _howToPlayWin; }
+    [[nodiscard]] std::shared_ptr<HowToPlayWin> howToPlayWin() const { return popWinAs<HowToPlayWin>(); }
 
 protected:
     void initBtn() override;
@@ -33,13 +31,9 @@ protected:
 
 private:
     void onClickHandler(rt::MouseEvent& event);
-    void onHelpOkHandler(EventPopWin& event);
-    void openHelpWin();
-    void closeHelpWin();
     // Sets the side, then asks for the level map.
     void chooseSide(const std::string& gameMode);
 
-    std::shared_ptr<HowToPlayWin> _howToPlayWin;
     std::shared_ptr<NormalButtonClass> _angelBtn;
     std::shared_ptr<NormalButtonClass> _demonBtn;
 };

@@ -9,6 +9,7 @@
 #include "game/utils/viewer/ReloadPlugin.h"
 #include "game/utils/viewer/ShortcutKeysPlugin.h"
 #include "game/utils/viewer/UncaughtErrorsPlugin.h"
+#include "runtime/core/Utf8.h"
 #include "runtime/display/InputEvents.h"
 
 #ifndef MARVESTA_VIEWER_WORD
@@ -18,21 +19,6 @@
 namespace mirel {
 
 std::string DevToolsSetting::ACCESS_WORD = MARVESTA_VIEWER_WORD;
-
-namespace {
-std::u32string characters(const std::string& utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        char32_t cp = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
-        ++i;
-        for (; extra > 0 && i < utf8.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-        out.push_back(cp);
-    }
-    return out;
-}
-}  // namespace
 
 DevToolsSetting::DevToolsSetting(Sington) {}
 
@@ -61,7 +47,7 @@ void DevToolsSetting::init(const std::shared_ptr<rt::Container>& container, bool
 void DevToolsSetting::onKeyDownHandler(rt::Event& event) {
     auto* key = dynamic_cast<rt::KeyboardEvent*>(&event);
     if (!key) return;
-    const std::u32string word = characters(ACCESS_WORD);
+    const std::u32string word = rt::utf8::decode(ACCESS_WORD);
     if (!word.empty() && _password.size() >= word.size()) _password.erase(0, _password.size() - word.size() + 1);
     // A key that makes no character (Shift alone) adds the character of code 0;
     // Enter adds its own (13).

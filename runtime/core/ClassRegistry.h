@@ -97,11 +97,4 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-// Registers a class at start-up: static const bool r = registerAt<T>("a.b.C");
-template <class T>
-bool registerAt(const std::string& name) {
-    ClassRegistry::instance().registerClass<T>(name);
-    return true;
-}
-
 }  // namespace rt

@@ -139,8 +139,23 @@ void cancelDelays(const Object* owner) { Clock::instance().cancelDelays(owner); 
 
 // ---- Timer ----
 
+namespace {
+std::size_t gRunningTimers = 0;
+}  // namespace
+
 Timer::Timer(double delayMs, int repeatCount)
     : delayMs_(delayMs), repeatCount_(repeatCount), order_(Clock::instance().nextSeq()) {}
+
+Timer::~Timer() { setRunning(false); }
+
+std::size_t Timer::runningCount() { return gRunningTimers; }
+
+void Timer::setRunning(bool running) {
+    if (running == running_) return;
+    running_ = running;
+    if (running) ++gRunningTimers;
+    else --gRunningTimers;
+}
 
 void Timer::setDelay(double ms) {
     delayMs_ = ms;
@@ -154,7 +169,7 @@ void Timer::start() {
     if (running_ || isDestroyed()) return;
     // The clock holds timers weakly: one that no shared_ptr holds would never fire.
     if (weak_from_this().expired()) throw Error("a timer must be owned by a shared_ptr (make it with rt::make)");
-    running_ = true;
+    setRunning(true);
     ++generation_;
     auto& clock = Clock::instance();
     const Units step = std::max<Units>(1, msToUnits(delayMs_));
@@ -163,7 +178,7 @@ void Timer::start() {
 
 void Timer::stop() {
     if (!running_) return;
-    running_ = false;
+    setRunning(false);
     ++generation_;
 }
 
@@ -190,7 +205,7 @@ void Timer::fire(Units due, std::uint64_t armSeq) {
     // more is booked, and a timer left "running" could never be started again.
     auto finish = [&] {
         if (!last || !running_ || generation_ != generation) return false;
-        running_ = false;
+        setRunning(false);
         ++generation_;
         return true;
     };

@@ -53,12 +53,12 @@ public:
     // Forgets every timer and delay and sets the time to 0 (tests, a new run).
     void reset();
 
-    // Internal to Timer.
+private:
+    friend class Timer;
+    Clock() = default;
+    // A timer's next firing.
     void schedule(Timer& timer, Units due, std::uint64_t armSeq);
     std::uint64_t nextSeq() { return ++seq_; }
-
-private:
-    Clock() = default;
     struct Entry {
         Units due;
         std::uint64_t order;    // creation order of the timer or delay
@@ -97,6 +97,7 @@ void cancelDelays(const Object* owner);
 class Timer : public EventDispatcher {
 public:
     explicit Timer(double delayMs, int repeatCount = 0);
+    ~Timer() override;
 
     void start();
     void stop();
@@ -104,6 +105,8 @@ public:
     void reset();
     [[nodiscard]] int currentCount() const { return count_; }
     [[nodiscard]] bool running() const { return running_; }
+    // How many timers are running (started, not stopped, finished or freed).
+    [[nodiscard]] static std::size_t runningCount();
     [[nodiscard]] double delay() const { return delayMs_; }
     void setDelay(double ms);
     [[nodiscard]] int repeatCount() const { return repeatCount_; }
@@ -114,6 +117,7 @@ public:
 private:
     friend class Clock;
     void fire(Units due, std::uint64_t armSeq);
+    void setRunning(bool running);
     double delayMs_;
     int repeatCount_;
     int count_ = 0;

@@ -5,6 +5,8 @@
 namespace rt {
 
 namespace {
+std::size_t gListeners = 0;
+
 std::uint64_t nextListenerOrder() {
     static std::uint64_t order = 0;
     return ++order;
@@ -17,6 +19,12 @@ bool matches(const EventDispatcher::Listener& l, bool capture, const void* recei
 // A listener whose receiver has been freed can never be called again.
 bool receiverGone(const EventDispatcher::Listener& l) { return l.hasReceiver && l.receiver.expired(); }
 }  // namespace
+
+detail::ListenerCount::ListenerCount() { ++gListeners; }
+detail::ListenerCount::ListenerCount(const ListenerCount&) { ++gListeners; }
+detail::ListenerCount::~ListenerCount() { --gListeners; }
+
+std::size_t EventDispatcher::liveListenerCount() { return gListeners; }
 
 void EventDispatcher::addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
                                   std::string functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,

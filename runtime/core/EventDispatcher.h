@@ -33,6 +33,17 @@ struct ListenerToken {
     std::string key;
 };
 
+namespace detail {
+// Counts the listeners in existence, so that a test can see that what was
+// taken down left none behind.
+struct ListenerCount {
+    ListenerCount();
+    ListenerCount(const ListenerCount&);
+    ListenerCount& operator=(const ListenerCount&) = default;
+    ~ListenerCount();
+};
+}  // namespace detail
+
 class EventDispatcher : public Object {
 public:
     struct Listener {
@@ -46,6 +57,7 @@ public:
         std::weak_ptr<Object> receiver;
         std::function<void(Event&)> call;
         bool removed = false;
+        detail::ListenerCount counted;
     };
     using ListenerPtr = std::shared_ptr<Listener>;
 
@@ -80,6 +92,8 @@ public:
     void removeEventListener(const std::string& type, const ListenerToken& token, bool useCapture = false);
 
     [[nodiscard]] bool hasEventListener(const std::string& type) const;
+    // The listeners registered on every dispatcher and not yet dropped.
+    [[nodiscard]] static std::size_t liveListenerCount();
     void removeAllEventListeners();
 
     // Runs every listener on the path before returning; returns false when a
@@ -90,15 +104,17 @@ public:
 
     void destroy() override;
 
+protected:
+    // For the display objects' broadcasts (enter-frame), which call the
+    // listeners of many dispatchers in one go:
     // The listeners of a type and phase now registered here, in calling order.
     [[nodiscard]] std::vector<ListenerPtr> snapshot(const std::string& type, bool capture) const;
     // Calls one listener of a snapshot, unless it was removed or its receiver is
     // gone or destroyed since. Returns whether it was called.
     static bool invoke(const ListenerPtr& listener, Event& event);
-    // For broadcasts (enter-frame): prepares an event for calls on `target`.
+    // Prepares an event for calls on `target`.
     static void prepareBroadcast(Event& event, EventDispatcher* target);
 
-protected:
     // Display objects name the propagation path here: parent first, stage last.
     [[nodiscard]] virtual std::vector<std::shared_ptr<EventDispatcher>> propagationParents() const { return {}; }
 

@@ -128,6 +128,12 @@ void DisplayObject::broadcastEnterFrame() {
     }
 }
 
+std::size_t DisplayObject::liveCount() {
+    const auto& live = liveObjects();
+    return static_cast<std::size_t>(
+        std::count_if(live.begin(), live.end(), [](const std::weak_ptr<DisplayObject>& o) { return !o.expired(); }));
+}
+
 DisplayObject* DisplayObject::root() {
     DisplayObject* r = this;
     while (r->parent_) r = r->parent_;

@@ -179,11 +179,9 @@ public:
     // held weakly; not drawn itself.
     [[nodiscard]] std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
     void setMask(const std::shared_ptr<DisplayObject>& m) { mask_ = m; }
-    [[nodiscard]] std::vector<Filter> filters() const { return filters_; }
+    [[nodiscard]] const std::vector<Filter>& filters() const { return filters_; }
     void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
     [[nodiscard]] bool hasFilters() const { return !filters_.empty(); }
-    // The filters without a copy, for the renderer's per-frame pass.
-    [[nodiscard]] const std::vector<Filter>& filterList() const { return filters_; }
 
     // --- Hit testing (the input layer builds its target search on these) ---
     // Whether this object's own content (not its children) covers a point in own
@@ -209,6 +207,9 @@ public:
     // snapshot: a listener added during the broadcast is first called next time.
     // Each call runs through rt::atBoundary.
     static void broadcastEnterFrame();
+    // How many display objects are alive (made and not yet freed); a count for
+    // tests, which walks every one.
+    [[nodiscard]] static std::size_t liveCount();
 
     // Transform properties the timeline animates until code writes them.
     enum PoseProperty : unsigned {

@@ -4,63 +4,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "runtime/core/Utf8.h"
+
 namespace rt {
 
-// --- UTF-8 ---
-
 namespace {
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        char32_t cp = c;
-        if (c >= 0x80) {
-            if ((c >> 5) == 0x6) extra = 1, cp = c & 0x1F;
-            else if ((c >> 4) == 0xE) extra = 2, cp = c & 0x0F;
-            else if ((c >> 3) == 0x1E) extra = 3, cp = c & 0x07;
-        }
-        bool ok = c < 0x80 || extra > 0;
-        if (ok && i + extra >= s.size()) ok = false;
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {  // a stray or cut byte stands for itself
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string encode(const std::u32string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
+using utf8::decode;
+using utf8::encode;
 
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> lines(1);

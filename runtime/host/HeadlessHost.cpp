@@ -10,6 +10,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
+#include "runtime/core/Utf8.h"
 #include "runtime/display/Input.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/Frame.h"
@@ -27,15 +28,6 @@ extern "C" void onExitSignal(int signal) { gExitSignal = signal; }
 
 constexpr int kShiftKey = 16;
 constexpr int kEnterKey = 13;
-
-// The bytes of the UTF-8 sequence starting at text[i] (a stray byte alone).
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t n = 1;
-    while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -115,7 +107,7 @@ void HeadlessHost::key(int keyCode, int charCode, bool ctrl, bool shift) {
 
 void HeadlessHost::type(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = sequenceLength(utf8, i);
+        const std::size_t n = utf8::sequenceLength(utf8, i);
         const std::string piece(utf8.substr(i, n));
         i += n;
         const auto c = static_cast<unsigned char>(piece[0]);

@@ -355,7 +355,7 @@ void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix
     if (local.isEmpty()) return;
     const Rect box = device.transformBox(local);
     double spreadX = 1, spreadY = 1;  // anti-aliasing may reach a pixel beyond the box
-    for (const GlowFilter& f : object.filterList()) {
+    for (const GlowFilter& f : object.filters()) {
         spreadX += blurRadius(f.blurX) * blurPasses(f.quality);
         spreadY += blurRadius(f.blurY) * blurPasses(f.quality);
     }
@@ -375,7 +375,7 @@ void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix
     cairo_clip(layer.cr);
     drawContent(layer.cr, object, device, 1.0, false);
     cairo_restore(layer.cr);
-    for (const GlowFilter& f : object.filterList()) applyGlow(layer, region, f);
+    for (const GlowFilter& f : object.filters()) applyGlow(layer, region, f);
 
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -19,6 +19,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/DisplayPath.h"
 #include "runtime/tween/Tweens.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace game_test {
 
@@ -81,10 +82,7 @@ std::size_t logLinesContaining(const std::string& text) {
 std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object) { return rt::displayPath(*object); }
 
 void resetGameGlobals() {
-    rt::Tweens::instance().cancelAllTweens();
-    rt::Mixer::instance().reset();
-    rt::Clock::instance().reset();
-    rt::clearLog();
+    test_support::resetRuntime();
     rt::setLogEcho(false);
     mirel::MyGamesettings::reset();
     mirel::CookingManager::resetDriverBuilders();

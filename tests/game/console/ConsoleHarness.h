@@ -69,9 +69,6 @@ protected:
         mirel::TC::MaxLine = 100;
         mirel::TC::BgAlpha = 0.5;
         mirel::HideConsole = false;
-        rt::resetSystemServices();
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
     }
 

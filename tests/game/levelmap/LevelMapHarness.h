@@ -172,8 +172,6 @@ protected:
     void letSoundsEnd() { player_->tickSeconds(0.5); }
 
     static void resetGlobals() {
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
         MyGamesettings::reset();
         mirel::UIManager::resetScreenBuilders();

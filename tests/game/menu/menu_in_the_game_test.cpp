@@ -49,8 +49,6 @@ protected:
     }
 
     static void resetGlobals() {
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
         mirel::MyGamesettings::reset();
         mirel::PlaySounds::resetInstance();

@@ -13,7 +13,6 @@
 #include "game/data/Data.h"
 #include "game/data/UserProfile.h"
 #include "game/utils/SharedObjectUtil.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/Store.h"
 #include "tests/game/screens/ScreenHarness.h"
@@ -34,8 +33,6 @@ protected:
     static void resetAll() {
         mirel::SharedObjectUtil::reset();
         mirel::Data::reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
     }
 

@@ -232,7 +232,7 @@ TEST_F(ScreenManagerTest, AnEventUIHeardOnlyOnAWindowChangesNothingUntilSentAgai
     window->dispatchEvent(answer);
 
     // Heard on the window, the event changed nothing; its copy on "GameMc" did.
-    EXPECT_NE(manager_->screen(), menu.lock());
+    EXPECT_TRUE(menu.expired()) << "the menu is still the screen";
     EXPECT_EQ(placeholder().screenName(), "UIGameOver");
     EXPECT_TRUE(placeholder().isBeCatch()) << "the copy lost isBeCatch";
 

@@ -175,8 +175,6 @@ TEST(ToolsTimeText, HoursMinutesSecondsAndMillisecondsArePaddedAndJoinedByColons
 }
 
 TEST(ToolsTimeText, TheClockTextReadsTheRuntimesLocalTimeVirtualInAHeadlessRun) {
-    rt::resetSystemServices();
-    rt::Clock::instance().reset();
     rt::setTimeSource(rt::TimeSource::Virtual);
     rt::setStartTime({2013, 2, 14, 23, 59, 58, 500});
     EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), "23:59:58:500");
@@ -184,8 +182,6 @@ TEST(ToolsTimeText, TheClockTextReadsTheRuntimesLocalTimeVirtualInAHeadlessRun) 
     EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(0, 0, 0, 0));
     const rt::LocalTime now = rt::localTime();
     EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(now.hours, now.minutes, now.seconds, now.milliseconds));
-    rt::resetSystemServices();
-    rt::Clock::instance().reset();
 }
 
 TEST(GCClear, ForcingACollectionTwiceInARowRaisesNothing) {

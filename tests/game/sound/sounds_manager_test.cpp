@@ -32,10 +32,7 @@ protected:
         library = folder.load();
     }
     void SetUp() override {
-        rt::Clock::instance().reset();
-        rt::Mixer::instance().reset();
         rt::setLogEcho(false);
-        rt::clearLog();
         SoundsManager::resetInstance();
         PlaySounds::resetInstance();
         Attach::currentDomain = library;
@@ -44,9 +41,6 @@ protected:
         SoundsManager::resetInstance();
         PlaySounds::resetInstance();
         Attach::currentDomain = nullptr;
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-        rt::clearLog();
     }
 
     static void ticks(int n) {

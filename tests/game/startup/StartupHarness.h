@@ -29,6 +29,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace startup_test {
 
@@ -80,11 +81,11 @@ struct TickLog {
 
 class StartupTest : public ::testing::Test {
 protected:
+    // The cases of one test body run TearDown() and SetUp() between them, so
+    // SetUp puts the runtime back itself.
     void SetUp() override {
-        rt::Clock::instance().reset();
-        rt::resetSystemServices();
+        test_support::resetRuntime();
         rt::setLogEcho(false);
-        rt::clearLog();
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
         TestMain::builtAtTick.reset();
@@ -108,9 +109,6 @@ protected:
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
         TestMain::mainContainer.reset();
-        rt::resetSystemServices();
-        rt::Clock::instance().reset();
-        rt::clearLog();
     }
 
     // Builds the document, puts it on the stage (frame 1's script runs) and

@@ -117,7 +117,6 @@ TEST_F(StartupTest, TheGateLogsItsStateOnThe32ndTickAndEvery31stAfter) {
 }
 
 TEST(DocumentLoader, AnnouncesOnceThatEverythingIsInDuringStepOneOfATick) {
-    rt::Clock::instance().reset();
     int announced = 0;
     auto loader = mirel::DocumentLoader::streaming(3, 10, {{1, 0}, {2, 5}, {3, 10}, {3, 10}});
     loader->addEventListener(rt::events::COMPLETE, rt::ListenerToken("test"), [&](rt::Event&) { ++announced; });
@@ -135,7 +134,6 @@ TEST(DocumentLoader, AnnouncesOnceThatEverythingIsInDuringStepOneOfATick) {
     EXPECT_FALSE(atOnce->isComplete());
     rt::Clock::instance().tick();
     EXPECT_EQ(announced, 2);
-    rt::Clock::instance().reset();
 }
 
 }  // namespace

@@ -10,20 +10,12 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Clock.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace {
 
 class SoundChannels : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::Clock::instance().reset();
-        rt::Mixer::instance().reset();
-    }
-    void TearDown() override {
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-    }
-
     // A steady tone of `ms` milliseconds.
     static std::shared_ptr<rt::Sound> sound(double ms, const std::string& name = "sound_test") {
         auto data = std::make_shared<rt::SoundData>();
@@ -153,8 +145,7 @@ TEST_F(SoundChannels, ASilencedChannelSendsNoCompletion) {
     };
     for (const auto& [how, silence] : ways) {
         SCOPED_TRACE(how);
-        rt::Clock::instance().reset();
-        rt::Mixer::instance().reset();
+        test_support::resetRuntime();
         auto channel = sound(500)->play(0, 2);
         auto seen = watch(channel);
         ticks(10);
@@ -261,8 +252,7 @@ TEST_F(SoundChannels, ADroppedChannelPlaysOnToItsEnd) {
 TEST_F(SoundChannels, ACompletionAndATimerDueTogetherFireInCreationOrder) {
     for (const bool timerFirst : {true, false}) {
         SCOPED_TRACE(timerFirst ? "timer made first" : "sound played first");
-        rt::Clock::instance().reset();
-        rt::Mixer::instance().reset();
+        test_support::resetRuntime();
         std::vector<std::string> order;
         std::shared_ptr<rt::Timer> timer;
         const auto makeTimer = [&] {

@@ -13,15 +13,7 @@ namespace {
 
 class MixerOutput : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::Clock::instance().reset();
-        rt::Mixer::instance().reset();
-        rt::Mixer::instance().setSilent(false);
-    }
-    void TearDown() override {
-        rt::Mixer::instance().reset();
-        rt::Clock::instance().reset();
-    }
+    void SetUp() override { rt::Mixer::instance().setSilent(false); }
 
     static std::shared_ptr<rt::Sound> steady(float level, double ms = 1000) {
         auto data = std::make_shared<rt::SoundData>();

@@ -22,6 +22,10 @@ const std::string PING = "ping";
 class Node : public rt::EventDispatcher {
 public:
     explicit Node(std::string name) : name(std::move(name)) {}
+    // The broadcast hooks, called here as the display objects call them.
+    using rt::EventDispatcher::invoke;
+    using rt::EventDispatcher::prepareBroadcast;
+    using rt::EventDispatcher::snapshot;
     std::string name;
     std::weak_ptr<Node> parent;
 
@@ -484,8 +488,8 @@ TEST(Dispatch, ABroadcastTakesEveryObjectsListenersBeforeCallingAny) {
     rt::Event event(PING);
     std::vector<bool> called;
     for (auto& [target, listeners] : all) {
-        rt::EventDispatcher::prepareBroadcast(event, target);
-        for (const auto& listener : listeners) called.push_back(rt::EventDispatcher::invoke(listener, event));
+        Node::prepareBroadcast(event, target);
+        for (const auto& listener : listeners) called.push_back(Node::invoke(listener, event));
     }
 
     EXPECT_EQ(journal, (Journal{"a", "b"}));

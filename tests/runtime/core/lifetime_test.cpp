@@ -14,6 +14,7 @@
 #include "runtime/core/Event.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Object.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(Lifetime, AScreenClosedInsideItsOwnHandlerUnwindsSafely) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        rt::Clock::instance().reset();
+        test_support::resetRuntime();
         std::shared_ptr<Screen> owner;
         Journal journal;
         owner = rt::make<Screen>(owner, journal);
@@ -254,7 +255,6 @@ TEST(Lifetime, SetUpFromAConstructorIsRefusedLoudlyInsteadOfNeverRunning) {
         }
         void onClick(rt::Event&) {}
     };
-    rt::Clock::instance().reset();
     auto button = rt::make<Button>();
     EXPECT_THROW(rt::make<EagerScreen>(*button, false), rt::Error);
     EXPECT_FALSE(button->hasEventListener(CLICK));

@@ -16,6 +16,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace hosttest {
 
@@ -36,16 +37,8 @@ inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, 
     return sprite;
 }
 
-inline void resetRun() {
-    rt::Clock::instance().reset();
-    rt::clearLog();
-    rt::resetSystemServices();
-    rt::Mixer::instance().reset();
-    rt::cancelAllTweens();
-    rt::Sprite::endDrag();
-    rt::DisplayObject::setPointerPosition({0, 0});
-    rt::HeadlessHost::clearExitSignal();
-}
+// Everything a run of the program leaves behind, put back.
+inline void resetRun() { test_support::resetRuntime(); }
 
 class HostTest : public ::testing::Test {
 protected:

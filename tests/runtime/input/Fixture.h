@@ -61,17 +61,6 @@ inline const std::vector<std::string> kHoverEvents = {events::MOUSE_OVER, events
 
 class InputTest : public ::testing::Test {
 protected:
-    InputTest() {
-        Clock::instance().reset();
-        DisplayObject::setPointerPosition({0, 0});
-        Sprite::endDrag();
-    }
-    ~InputTest() override {
-        Sprite::endDrag();
-        setBoundary(nullptr);
-        Clock::instance().reset();
-    }
-
     void clickAt(double x, double y) {
         input.mouseMove(x, y);
         input.mouseDown();

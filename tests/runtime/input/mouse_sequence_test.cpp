@@ -4,6 +4,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/TextField.h"
 #include "tests/runtime/input/Fixture.h"
+#include "tests/support/RuntimeReset.h"
 
 using namespace rt;
 using namespace rt::test;
@@ -140,7 +141,7 @@ TEST_F(InputTest, ASecondClickWithinHalfASecondIsADoubleClickWhenTheTargetAllows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "enabled " << c.enabled << ", ticks " << c.ticksBetween);
-        Clock::instance().reset();
+        test_support::resetRuntime();
         auto s = make<Stage>();
         InputDriver driver(s);
         auto header = s->addChild(box("header", 0, 0, 200, 20));

@@ -86,14 +86,10 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         dataDir_ = root_ / "data";
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
     }
     void TearDown() override {
         rt::Store::unregisterAlias(kProfileAlias);
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(true);
         std::error_code ec;
         fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);

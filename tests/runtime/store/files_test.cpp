@@ -11,6 +11,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Event.h"
 #include "tests/runtime/store/StoreFixture.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace store_test {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(PendingFlushes, APendingFlushTellsItsOutcomeInALaterTick) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.story);
-        rt::Clock::instance().reset();
+        test_support::resetRuntime();
         const std::string name = "pending" + std::to_string(i);
         auto store = restart();
         auto record = store->open(name);

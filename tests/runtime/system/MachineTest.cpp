@@ -6,6 +6,7 @@
 
 #include "SystemFixture.h"
 #include "runtime/core/Error.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(Machine, VirtualLocalTimeRunsOverMidnightAndMonthEnds) {
         {{2012, 7, 27, 9, 59, 59, 999}, 0, {2012, 7, 27, 9, 59, 59, 999}},
     };
     for (const auto& c : cases) {
-        rt::Clock::instance().reset();
+        test_support::resetRuntime();
         rt::setStartTime(c.start);
         for (int i = 0; i < c.ticks; ++i) rt::Clock::instance().tick();
         EXPECT_EQ(rt::localTime(), c.expected) << c.start.year << "-" << c.start.month << "-" << c.start.day;

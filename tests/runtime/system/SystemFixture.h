@@ -9,15 +9,9 @@
 class SystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::resetSystemServices();
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(false);
     }
     void TearDown() override {
-        rt::resetSystemServices();
-        rt::Clock::instance().reset();
-        rt::clearLog();
         rt::setLogEcho(true);
     }
 };

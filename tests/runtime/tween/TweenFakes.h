@@ -97,13 +97,8 @@ inline void tick(int n = 1) {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { clean(); }
-    void TearDown() override { clean(); }
-    static void clean() {
-        tweens().cancelAllTweens();
-        rt::Clock::instance().reset();
-        rt::setBoundary(nullptr);
-    }
+    // The clock, the tweens and the boundary start fresh in every test
+    // (tests/support/RuntimeReset.h).
 };
 
 }  // namespace tweenfakes

@@ -19,6 +19,7 @@
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/window/SdlHost.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace windowtest {
 
@@ -28,16 +29,8 @@ inline std::filesystem::path freshFolder() {
     return pattern;
 }
 
-inline void resetRun() {
-    rt::Clock::instance().reset();
-    rt::clearLog();
-    rt::resetSystemServices();
-    rt::Mixer::instance().reset();
-    rt::cancelAllTweens();
-    rt::Sprite::endDrag();
-    rt::DisplayObject::setPointerPosition({0, 0});
-    rt::HeadlessHost::clearExitSignal();
-}
+// Everything a run of the program leaves behind, put back.
+inline void resetRun() { test_support::resetRuntime(); }
 
 inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, double y, double w, double h) {
     auto sprite = rt::make<rt::Sprite>();
