@@ -241,39 +241,30 @@ void UIGame::updateGame() {
 void UIGame::openHelpWin(bool isFirstQuiz) {
     closePopWin();
     pauseGame();
-    _popWin = rt::make<HowToPlayWin>(_root, isFirstQuiz);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UIGame::onPopWinOkHandler);
+    openPopWin(rt::make<HowToPlayWin>(_root, isFirstQuiz), {continueOn(EventPopWin::PRESS_OK)});
 }
 
 void UIGame::openPauseWin() {
     closePopWin();
     pauseGame();
-    _popWin = rt::make<PauseWin>(_root);
-    _popWin->addEventListener(EventPopWin::PRESS_OK, this, &UIGame::onPopWinOkHandler);
-    _popWin->addEventListener(EventUI::LEVEL_MAP, this, &UIGame::onPopWinUIHandler);
-    _popWin->addEventListener(EventUI::MAINMENU, this, &UIGame::onPopWinUIHandler);
+    openPopWin(rt::make<PauseWin>(_root), {continueOn(EventPopWin::PRESS_OK),
+                                           continueAndChangeScreen(EventUI::LEVEL_MAP),
+                                           continueAndChangeScreen(EventUI::MAINMENU)});
 }
 
-void UIGame::closePopWin() {
-    if (!_popWin) return;
-    const auto win = std::move(_popWin);
-    win->removeEventListener(EventPopWin::PRESS_OK, this, &UIGame::onPopWinOkHandler);
-    win->removeEventListener(EventUI::LEVEL_MAP, this, &UIGame::onPopWinUIHandler);
-    win->removeEventListener(EventUI::MAINMENU, this, &UIGame::onPopWinUIHandler);
-    win->destroy();
+AbstractScreen::PopWinAnswer UIGame::continueOn(const std::string& type) {
+    return {type, [this](rt::Event&) {
+                continueGame();
+                closePopWin();
+            }};
 }
 
-void UIGame::onPopWinOkHandler(EventPopWin&) {
-    if (!_popWin) return;
-    continueGame();
-    closePopWin();
-}
-
-void UIGame::onPopWinUIHandler(EventUI& event) {
-    const std::string type = event.type();
-    if (_popWin) continueGame();
-    closePopWin();
-    changeScreen(type);
+AbstractScreen::PopWinAnswer UIGame::continueAndChangeScreen(const std::string& type) {
+    return {type, [this, type](rt::Event&) {
+                continueGame();
+                closePopWin();
+                changeScreen(type);
+            }};
 }
 
 // --- Teardown ---

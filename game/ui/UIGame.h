@@ -58,7 +58,6 @@ public:
     [[nodiscard]] const std::shared_ptr<GameLogicManager>& gameLogicManager() const { return _gameLogicManager; }
     [[nodiscard]] const std::shared_ptr<Cook>& cook() const { return _cook; }
     [[nodiscard]] const std::shared_ptr<Rascal>& rascal() const { return _rascal; }
-    [[nodiscard]] const std::shared_ptr<AbstractPopWin>& popWin() const { return _popWin; }
     [[nodiscard]] bool isFinish() const { return _isFinish; }
     [[nodiscard]] bool isEndDelayPending() const { return _endDelayId != 0; }
     [[nodiscard]] bool isFirstGameCheckPending() const { return _firstGameDelayId != 0; }
@@ -92,13 +91,15 @@ private:
     void beginEnding(const char* endSound);
     void startEndDelay(const std::string& type, bool isBeCatch);
 
-    // The one window of the screen. Opening closes the one held without
-    // continuing and pauses the game; an answer continues the game and closes it.
+    // The one window of the screen, held in the screen base's slot. Opening
+    // closes the one held without continuing and pauses the game; an answer
+    // continues the game and closes it.
     void openHelpWin(bool isFirstQuiz = false);
     void openPauseWin();
-    void closePopWin();
-    void onPopWinOkHandler(EventPopWin& event);
-    void onPopWinUIHandler(EventUI& event);
+    // The answer that continues the game and closes the window.
+    [[nodiscard]] PopWinAnswer continueOn(const std::string& type);
+    // The same, then asks for the screen of that EventUI type.
+    [[nodiscard]] PopWinAnswer continueAndChangeScreen(const std::string& type);
 
     std::shared_ptr<rt::Clip> _uiMc;
     std::shared_ptr<rt::Clip> _smokeMc;
@@ -111,7 +112,6 @@ private:
     std::shared_ptr<Cook> _cook;
     std::shared_ptr<Rascal> _rascal;
     std::shared_ptr<GameLogicManager> _gameLogicManager;
-    std::shared_ptr<AbstractPopWin> _popWin;
     bool _isFinish = false;
     bool _isCheat = false;
     // Kept apart: the first-game check never touches a pending end delay.
