@@ -13,9 +13,16 @@
 #include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemPomegranateSyrup.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene2/ItemCup.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene2/ItemEggBowl.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene3/ItemBottle.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene3/ItemGlass.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemCocktailGlass.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemDecoratingBags.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene2.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene3.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene4.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
@@ -30,12 +37,19 @@ void registerCocktailClasses(rt::ClassRegistry& registry) {
     registry.registerBase<Cocktail>("mirel.logic.cooking.Cocktail");
     registry.registerBase<CocktailScene1>(scenes + "CocktailScene1");
     registry.registerBase<CocktailScene2>(scenes + "CocktailScene2");
+    registry.registerBase<CocktailScene3>(scenes + "CocktailScene3");
+    registry.registerBase<CocktailScene4>(scenes + "CocktailScene4");
     registry.registerBase<cocktailItems::scene1::ItemGin>(items + "scene1.ItemGin");
     registry.registerBase<cocktailItems::scene1::ItemLemonJuice>(items + "scene1.ItemLemonJuice");
     registry.registerBase<cocktailItems::scene1::ItemPomegranateSyrup>(items + "scene1.ItemPomegranateSyrup");
     registry.registerBase<cocktailItems::scene1::ItemCup>(items + "scene1.ItemCup");
     registry.registerBase<cocktailItems::scene2::ItemEggBowl>(items + "scene2.ItemEggBowl");
     registry.registerBase<cocktailItems::scene2::ItemCup>(items + "scene2.ItemCup");
+    registry.registerBase<cocktailItems::scene3::ItemBottle>(items + "scene3.ItemBottle");
+    registry.registerBase<cocktailItems::scene3::ItemGlass>(items + "scene3.ItemGlass");
+    registry.registerBase<cocktailItems::scene4::ItemDecoratingBags>(items + "scene4.ItemDecoratingBags");
+    registry.registerBase<cocktailItems::scene4::ItemBowl>(items + "scene4.ItemBowl");
+    registry.registerBase<cocktailItems::scene4::ItemCocktailGlass>(items + "scene4.ItemCocktailGlass");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene2.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene3.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene4.h"
 
 namespace mirel {
 
@@ -23,6 +25,8 @@ void Cocktail::initAllScene() {
     AbstractCooking::initAllScene();
     _sceneArr.push_back(rt::make<CocktailScene1>(_root, _iconManager));
     _sceneArr.push_back(rt::make<CocktailScene2>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CocktailScene3>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CocktailScene4>(_root, _iconManager));
 }
 
 }  // namespace mirel

@@ -2,7 +2,7 @@
 // The frame the cocktail tests play in: a headless host with "GameMc" on the
 // stage, one library of the game's cooking screens, the cocktail's art and the
 // cooking sounds (a short stand-in for the game music, which takes seconds to
-// render), the profile in a fresh store, the screen manager opening the
+// render), the pop-up windows, the profile in a fresh store, the screen manager opening the
 // cooking screen for food 6, and a scripted player that only clicks, presses,
 // moves and waits.
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameClasses.h"
 #include "game/logic/cooking/Cocktail.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
@@ -36,7 +37,9 @@ using game_test::playsOf;
 // Loaded once per process.
 inline std::shared_ptr<rt::AssetLibrary> cocktailLibrary() {
     static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        const fs::path folder = game_test::copyGameAssets({"cooking", "cocktail"});
+        // The windows' art places the game's own components.
+        mirel::registerGameClasses();
+        const fs::path folder = game_test::copyGameAssets({"cooking", "cocktail", "menu"});
         fs::create_directories(folder / "sounds");
         for (const char* file : {"buttons.json", "cooking.json", "screens.json"})
             fs::copy(game_test::sourceDir() / "assets/sounds" / file, folder / "sounds" / file);
@@ -75,6 +78,8 @@ protected:
         startManager();
         openCooking();
     }
+
+    void resetAreaGlobals() override { mirel::registerGameClasses(); }
 
     void TearDown() override {
         screen_.reset();
