@@ -35,6 +35,8 @@ TEST_F(CocktailScene1Test, TheGinAndTheLemonJuiceGoThroughTheMeasuringCupAndTheS
     EXPECT_TRUE(find(1, "ginMc")->visible()) << "the gin is back";
     EXPECT_FALSE(reachable(1, "ginMc")) << "...and takes no click";
     ASSERT_TRUE(reachable(1, "cupMc/cupMc"));
+    player_->tick(5);
+    shot("cocktail_scene1_cup_waiting.png");
     // Over the armed cup: the hand and the log line.
     const auto logBefore = game_test::logLinesContaining("isClickCup = true");
     player_->moveTo(pathIn(1, "cupMc/cupMc"));

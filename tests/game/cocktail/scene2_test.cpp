@@ -45,6 +45,8 @@ TEST_F(CocktailScene2Test, EggIceCoverAndBottleInTurnThenThreeShakesFromTheShown
     player_->tickSeconds(1.05);
     EXPECT_EQ(shaker()->currentLabel(), "3start");
     EXPECT_EQ(iconMoves(), 1);
+    player_->tick(5);
+    shot("cocktail_scene2_bucket_waiting.png");
     // Only the armed part brings up the hand.
     EXPECT_TRUE(handOver("cupMc/iceBucketMc"));
     EXPECT_FALSE(handOver("cupMc/coverMc"));

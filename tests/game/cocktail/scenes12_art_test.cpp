@@ -110,6 +110,40 @@ TEST_F(CocktailArtTest, TheShakingSceneShowsTheEggBowlTheShakerItsThreePartsAndB
     EXPECT_GT(right.x + right.width / 2 - 60, 0);
 }
 
+// Where no arrow points, the part that waits for its click glows: on each
+// waiting frame a playing clip of its own lies over the part, and on the
+// frames before and after it there is none.
+TEST_F(CocktailArtTest, ThePartsWithoutAnArrowGlowOnTheFramesWhereTheyWait) {
+    struct Wait {
+        int scene;
+        const char* item;
+        const char* part;
+        const char* waitLabel;
+        const char* busyLabel;
+    };
+    const std::vector<Wait> waits{{1, "cupMc", "cupMc", "1end", "1start"}, {1, "cupMc", "cupMc", "3end", "4start"},
+                                  {2, "cupMc", "iceBucketMc", "3start", "2start"}, {2, "cupMc", "coverMc", "4start", "1start"},
+                                  {2, "cupMc", "bottleMc", "5end", "7start"}};
+    for (const auto& w : waits) {
+        SCOPED_TRACE(std::string(w.part) + " at " + w.waitLabel);
+        auto item = find(w.scene, w.item);
+        auto part = item->childByName(w.part);
+        auto glows = [&] {
+            int n = 0;
+            for (int i = 0; i < item->numChildren(); ++i) {
+                auto clip = std::dynamic_pointer_cast<rt::Clip>(item->childAt(i));
+                if (!clip || !clip->name().empty() || !clip->isPlaying()) continue;
+                if (game_test::gapBetween(clip->getBounds(item.get()), part->getBounds(item.get())) == 0) ++n;
+            }
+            return n;
+        };
+        item->stopAt(w.waitLabel);
+        EXPECT_EQ(glows(), 1);
+        item->stopAt(w.busyLabel);
+        EXPECT_EQ(glows(), 0);
+    }
+}
+
 TEST_F(CocktailArtTest, EachStripHoldsOneIconPerStepSeventySevenPixelsApart) {
     const std::vector<int> icons{7, 7, 3, 4};
     for (int n = 1; n <= 4; ++n) {
