@@ -1,12 +1,24 @@
 // The cooking engine's classes known by name: the two cooking screens, the
 // manager, and the bases of the recipe drivers, scenes and items, for
-// derivation tests; and the cookie's driver, scenes and items.
+// derivation tests; and the cookie's and the cocktail's drivers, scenes and items.
 #include <string>
 
 #include "game/logic/cooking/AbstractCooking.h"
+#include "game/logic/cooking/Cocktail.h"
 #include "game/logic/cooking/Cookie.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemCup.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemGin.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemLemonJuice.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemPomegranateSyrup.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene2/ItemCup.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene2/ItemEggBowl.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene3/ItemBottle.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene3/ItemGlass.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemCocktailGlass.h"
+#include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemDecoratingBags.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemBowl.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemButtercup.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene1/ItemEggBowl.h"
@@ -23,6 +35,10 @@
 #include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemDish.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemOven.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene2.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene3.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene4.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
@@ -36,6 +52,27 @@ namespace mirel {
 namespace {
 const std::string COOKIE_SCENES = "mirel.logic.cooking.cookingStep.cookieScenes.";
 const std::string COOKIE_ITEMS = "mirel.logic.cooking.cookingItem.cookieItems.";
+
+void registerCocktailClasses(rt::ClassRegistry& registry) {
+    const std::string scenes = "mirel.logic.cooking.cookingStep.CocktailScenes.";
+    const std::string items = "mirel.logic.cooking.cookingItem.cocktailItems.";
+    registry.registerBase<Cocktail>("mirel.logic.cooking.Cocktail");
+    registry.registerBase<CocktailScene1>(scenes + "CocktailScene1");
+    registry.registerBase<CocktailScene2>(scenes + "CocktailScene2");
+    registry.registerBase<CocktailScene3>(scenes + "CocktailScene3");
+    registry.registerBase<CocktailScene4>(scenes + "CocktailScene4");
+    registry.registerBase<cocktailItems::scene1::ItemGin>(items + "scene1.ItemGin");
+    registry.registerBase<cocktailItems::scene1::ItemLemonJuice>(items + "scene1.ItemLemonJuice");
+    registry.registerBase<cocktailItems::scene1::ItemPomegranateSyrup>(items + "scene1.ItemPomegranateSyrup");
+    registry.registerBase<cocktailItems::scene1::ItemCup>(items + "scene1.ItemCup");
+    registry.registerBase<cocktailItems::scene2::ItemEggBowl>(items + "scene2.ItemEggBowl");
+    registry.registerBase<cocktailItems::scene2::ItemCup>(items + "scene2.ItemCup");
+    registry.registerBase<cocktailItems::scene3::ItemBottle>(items + "scene3.ItemBottle");
+    registry.registerBase<cocktailItems::scene3::ItemGlass>(items + "scene3.ItemGlass");
+    registry.registerBase<cocktailItems::scene4::ItemDecoratingBags>(items + "scene4.ItemDecoratingBags");
+    registry.registerBase<cocktailItems::scene4::ItemBowl>(items + "scene4.ItemBowl");
+    registry.registerBase<cocktailItems::scene4::ItemCocktailGlass>(items + "scene4.ItemCocktailGlass");
+}
 }  // namespace
 
 void registerCookieClasses() {
@@ -71,6 +108,7 @@ void registerCookingClasses() {
     registry.registerBase<AbstractCookingScene>("mirel.logic.cooking.cookingStep.AbstractCookingScene");
     registry.registerBase<AbstractCookingItem>("mirel.logic.cooking.cookingItem.AbstractCookingItem");
     registerCookieClasses();
+    registerCocktailClasses(registry);
 }
 
 }  // namespace mirel

@@ -3,8 +3,8 @@
 namespace mirel {
 
 // Registers the two cooking screens, the cooking manager and the bases of the
-// recipe drivers, scenes and items, for derivation tests, and the cookie's
-// classes (registerCookieClasses).
+// recipe drivers, scenes and items, and the cocktail's driver, scenes and
+// items, for derivation tests, and the cookie's classes (registerCookieClasses).
 void registerCookingClasses();
 
 // The cookie's driver, its scenes and their items, by their full names

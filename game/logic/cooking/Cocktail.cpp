@@ -2,7 +2,10 @@
 
 #include <utility>
 
-#include "game/Trace.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene2.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene3.h"
+#include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene4.h"
 
 namespace mirel {
 
@@ -12,14 +15,18 @@ Cocktail::Cocktail(std::shared_ptr<rt::Container> root, std::shared_ptr<IconMana
       _progressBar(std::move(progressBar)),
       _circularMc(std::move(circularMc)) {}
 
-void Cocktail::init() {
-    // The scenes of the cocktail are not in the game yet: no scene and no icon strip.
-    Trace("recipe missing: Cocktail");
-    rt::EventDispatcher::init();
+void Cocktail::destroy() {
+    AbstractCooking::destroy();
+    _progressBar.reset();
+    _circularMc.reset();
 }
 
 void Cocktail::initAllScene() {
     AbstractCooking::initAllScene();
+    _sceneArr.push_back(rt::make<CocktailScene1>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CocktailScene2>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CocktailScene3>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<CocktailScene4>(_root, _iconManager));
 }
 
 }  // namespace mirel

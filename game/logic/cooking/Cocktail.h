@@ -1,9 +1,9 @@
 #pragma once
-// The recipe driver of the cocktail (food 6): CocktailScene1, CocktailScene2, CocktailScene3, CocktailScene4.
-// No scene of it stirs: its progress bar stays hidden.
-//
-// Until the recipe's scenes are in the game, the driver builds no scene and
-// shows no icon strip; it logs that the recipe is missing.
+// The recipe driver of the cocktail (food 6): CocktailScene1 (measuring),
+// CocktailScene2 (shaking), CocktailScene3 (pouring) and CocktailScene4
+// (decorating), in that order, each built with the scene container and the
+// strip only. No scene of it stirs: the progress bar and the stirring hint
+// stay hidden. The strips are "Art_CocktailIcons_1" to "Art_CocktailIcons_4".
 #include <memory>
 
 #include "game/logic/cooking/AbstractCooking.h"
@@ -19,7 +19,7 @@ class Cocktail : public AbstractCooking {
 public:
     Cocktail(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
         std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
-    void init() override;
+    void destroy() override;
 
 protected:
     void initAllScene() override;
