@@ -199,6 +199,11 @@ bool SvgDrawing::hits(Point local) const {
     return mask_[index] != 0;
 }
 
+Rect SvgDrawing::hitBounds() const {
+    const MaskGrid grid = maskGridFor(bounds_);
+    return {grid.x, grid.y, grid.width * grid.cell, grid.height * grid.cell};
+}
+
 SvgDrawing::MaskGrid SvgDrawing::maskGridFor(Rect bounds) {
     MaskGrid grid;
     if (bounds.isEmpty()) return grid;

@@ -43,6 +43,8 @@ public:
     // drawing's coordinates; empty at (0,0) when nothing is drawn.
     [[nodiscard]] Rect bounds() const override { return bounds_; }
     [[nodiscard]] bool hits(Point local) const override;
+    // The hit mask's whole cells, which may reach past the ink extent.
+    [[nodiscard]] Rect hitBounds() const override;
 
     // Draws into cr in the drawing's coordinates under cr's current transform.
     // Leaves cr's state as it found it.

@@ -15,7 +15,10 @@ public:
     [[nodiscard]] const char* kindName() const override { return "Bitmap"; }
 
     [[nodiscard]] const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) {
+        data_ = std::move(data);
+        ownContentChanged();
+    }
     [[nodiscard]] bool smoothing() const { return smoothing_; }
     void setSmoothing(bool on) { smoothing_ = on; }
 

@@ -49,6 +49,7 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    extentChanged();
     if (!stage_) return;
 
     std::vector<std::shared_ptr<DisplayObject>> joining;
@@ -89,6 +90,7 @@ void Container::detachChild(const DisplayObject* child) {
     auto hold = *it;
     children_.erase(it);
     hold->parent_ = nullptr;
+    extentChanged();
     if (!hold->stage_) return;
     Stage* stage = hold->stage_;
     std::vector<std::shared_ptr<DisplayObject>> leaving;
@@ -139,6 +141,7 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
     auto hold = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + to, std::move(hold));
+    treeChanged();  // the same extent, another order
 }
 
 std::shared_ptr<DisplayObject> Container::childByName(std::string_view name) const {

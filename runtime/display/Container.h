@@ -74,7 +74,10 @@ public:
     // Off: a hit on any visible content of the subtree makes this container the
     // target, whatever its descendants' switches.
     [[nodiscard]] bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool on) { mouseChildren_ = on; }
+    void setMouseChildren(bool on) {
+        if (on != mouseChildren_) treeChanged();
+        mouseChildren_ = on;
+    }
 
 protected:
     Container() = default;

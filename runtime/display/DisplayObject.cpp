@@ -1,6 +1,7 @@
 #include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
 
 #include "runtime/core/Clock.h"
@@ -77,14 +78,30 @@ Point& pointer() {
     static Point p;
     return p;
 }
+std::uint64_t& serial() {
+    static std::uint64_t n = 0;
+    return n;
+}
+std::uint64_t& extentEra() {
+    static std::uint64_t n = 0;
+    return n;
+}
 }  // namespace
+
+std::uint64_t DisplayObject::treeSerial() { return serial(); }
+void DisplayObject::treeChanged() { ++serial(); }
+void DisplayObject::forgetHitExtents() {
+    ++extentEra();
+    treeChanged();
+}
 
 Point DisplayObject::pointerPosition() { return pointer(); }
 void DisplayObject::setPointerPosition(Point p) { pointer() = p; }
 
 DisplayObject::DisplayObject() : creationOrder_(nextCreationOrder()) {}
 
-DisplayObject::~DisplayObject() = default;
+// A freed object may have been a mask (held weakly) somewhere.
+DisplayObject::~DisplayObject() { treeChanged(); }
 
 void DisplayObject::init() {
     EventDispatcher::init();
@@ -151,17 +168,24 @@ std::vector<std::shared_ptr<EventDispatcher>> DisplayObject::propagationParents(
 // --- Transform ---
 
 void DisplayObject::setPoseValue(unsigned property, double value, bool markCodeSet) {
+    double* slot = nullptr;
     switch (property) {
-        case PoseX: x_ = value; break;
-        case PoseY: y_ = value; break;
-        case PoseScaleX: scaleX_ = value; break;
-        case PoseScaleY: scaleY_ = value; break;
-        case PoseRotation: rotation_ = value; break;
-        case PoseAlpha: alpha_ = value; break;
+        case PoseX: slot = &x_; break;
+        case PoseY: slot = &y_; break;
+        case PoseScaleX: slot = &scaleX_; break;
+        case PoseScaleY: slot = &scaleY_; break;
+        case PoseRotation: slot = &rotation_; break;
+        case PoseAlpha: slot = &alpha_; break;
         default: return;
     }
-    if (property != PoseAlpha) matrixDirty_ = true;
     if (markCodeSet) codeSet_ |= property;
+    // The timeline re-poses its children every frame, mostly to the same values.
+    if (std::bit_cast<std::uint64_t>(*slot) == std::bit_cast<std::uint64_t>(value)) return;
+    *slot = value;
+    if (property == PoseAlpha) return;  // alpha changes no hit
+    matrixDirty_ = true;
+    if (parent_) parent_->extentChanged();
+    else treeChanged();
 }
 
 void DisplayObject::writePose(unsigned property, double value) {
@@ -194,6 +218,86 @@ double DisplayObject::concatenatedAlpha() const {
     double a = 1;
     for (const DisplayObject* p = this; p; p = p->parent_) a *= std::clamp(p->alpha_, 0.0, 1.0);
     return a;
+}
+
+// --- Visibility, clipping, masking ---
+
+void DisplayObject::setVisible(bool v) {
+    if (v != visible_) treeChanged();
+    visible_ = v;
+}
+
+void DisplayObject::setClipRect(std::optional<Rect> r) {
+    clipRect_ = r;
+    extentChanged();
+}
+
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& m) {
+    mask_ = m;
+    treeChanged();
+}
+
+// --- Kept hit extents ---
+
+void DisplayObject::extentChanged() const {
+    for (const DisplayObject* p = this; p && !p->extentStale_; p = p->parent_) p->extentStale_ = true;
+    treeChanged();
+}
+
+void DisplayObject::ownContentChanged() const { extentChanged(); }
+
+namespace {
+using Extent = DisplayObject::Extent;
+
+void unite(std::optional<Extent>& into, const Extent& e) {
+    if (!std::isfinite(e.left) || !std::isfinite(e.top) || !std::isfinite(e.right) || !std::isfinite(e.bottom))
+        return;  // a transform that is not finite hits nowhere
+    if (!into) {
+        into = e;
+        return;
+    }
+    into->left = std::min(into->left, e.left);
+    into->top = std::min(into->top, e.top);
+    into->right = std::max(into->right, e.right);
+    into->bottom = std::max(into->bottom, e.bottom);
+}
+
+Extent mapped(const Matrix& m, const Extent& e) {
+    if (m.isTranslation()) return {e.left + m.tx, e.top + m.ty, e.right + m.tx, e.bottom + m.ty};
+    const Point p[4] = {m.apply({e.left, e.top}), m.apply({e.right, e.top}), m.apply({e.left, e.bottom}),
+                        m.apply({e.right, e.bottom})};
+    Extent out{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (const auto& q : p) {
+        out.left = std::min(out.left, q.x);
+        out.top = std::min(out.top, q.y);
+        out.right = std::max(out.right, q.x);
+        out.bottom = std::max(out.bottom, q.y);
+    }
+    return out;
+}
+}  // namespace
+
+const std::optional<DisplayObject::Extent>& DisplayObject::hitExtent() const {
+    if (!extentStale_ && extentEra_ == extentEra()) return extent_;
+    std::optional<Extent> box;
+    if (auto own = ownHitBounds()) unite(box, {own->x, own->y, own->right(), own->bottom()});
+    if (const Container* container = asContainer()) {
+        for (const auto& child : container->children()) {
+            if (const auto& e = child->hitExtent()) unite(box, mapped(child->matrix(), *e));
+        }
+    }
+    if (box && clipRect_) {
+        // The clip rectangle takes its left and top edges only, but a closed box is large enough.
+        box->left = std::max(box->left, clipRect_->x);
+        box->top = std::max(box->top, clipRect_->y);
+        box->right = std::min(box->right, clipRect_->right());
+        box->bottom = std::min(box->bottom, clipRect_->bottom());
+        if (!(box->left <= box->right) || !(box->top <= box->bottom)) box.reset();
+    }
+    extent_ = box;
+    extentStale_ = false;
+    extentEra_ = extentEra();
+    return extent_;
 }
 
 // --- Bounds ---

@@ -170,15 +170,15 @@ public:
 
     // --- Visibility, clipping, masking, filters ---
     [[nodiscard]] bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     // In own coordinates: content outside is neither drawn nor hit nor counted in
     // bounds; the content does not move.
     [[nodiscard]] const std::optional<Rect>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+    void setClipRect(std::optional<Rect> r);
     // Another object whose filled shapes limit where this one is drawn and hit;
     // held weakly; not drawn itself.
     [[nodiscard]] std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
-    void setMask(const std::shared_ptr<DisplayObject>& m) { mask_ = m; }
+    void setMask(const std::shared_ptr<DisplayObject>& m);
     [[nodiscard]] const std::vector<Filter>& filters() const { return filters_; }
     void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
     [[nodiscard]] bool hasFilters() const { return !filters_.empty(); }
@@ -196,6 +196,34 @@ public:
     // honouring visibility, clip rectangles and masks; shapeFlag false tests the
     // stage-space bounds instead.
     [[nodiscard]] bool hitTestPoint(Point global, bool shapeFlag = true) const;
+
+    // A closed box (own coordinates) outside which no point can hit this
+    // subtree: own content, children mapped by their transforms, cut by the clip
+    // rectangle. Hidden children and masks are left in (it only has to be large
+    // enough). Kept from one call to the next and rebuilt only where something
+    // changed below.
+    struct Extent {
+        double left, top, right, bottom;
+        [[nodiscard]] bool holds(Point p) const {
+            constexpr double slack = 1e-6;  // rounding between the forward and the inverse transform
+            return p.x >= left - slack && p.x <= right + slack && p.y >= top - slack && p.y <= bottom + slack;
+        }
+    };
+    [[nodiscard]] const std::optional<Extent>& hitExtent() const;
+    // Whether a hit test at a point (own coordinates) can succeed at all.
+    [[nodiscard]] bool mayHit(Point local) const {
+        const auto& e = hitExtent();
+        return e && e->holds(local);
+    }
+
+    // Raised by every change anywhere that can alter what a hit test finds:
+    // transforms (not alpha), visibility, clip rectangles, masks, children and
+    // their order, mouse switches, content. Equal values mean an equal answer.
+    [[nodiscard]] static std::uint64_t treeSerial();
+    // Drops every kept extent (text measuring changed, for instance).
+    static void forgetHitExtents();
+    // Own content changed shape or size: the kept extents here and above go.
+    void ownContentChanged() const;
 
     // --- Tweens (x, y, scaleX, scaleY, rotation, alpha, width, height) ---
     [[nodiscard]] std::optional<double> numberProperty(const std::string& name) const override;
@@ -233,6 +261,10 @@ protected:
 
     // Own content box in own coordinates, or none.
     [[nodiscard]] virtual std::optional<Rect> ownContentBounds() const { return std::nullopt; }
+    // A box holding every point hitsOwnContent() accepts (edges included), or none.
+    [[nodiscard]] virtual std::optional<Rect> ownHitBounds() const { return ownContentBounds(); }
+    // Something that changes hit results without changing any extent.
+    static void treeChanged();
     // Adds the subtree's content, mapped by `toSpace`, to `box`.
     virtual void collectBounds(const Matrix& toSpace, std::optional<Rect>& box) const;
     // Subtree hit test in own coordinates, without this object's visibility.
@@ -249,6 +281,7 @@ private:
     void setPoseValue(unsigned property, double value, bool markCodeSet);
     void writePose(unsigned property, double value);
     void collectBoundsClipped(const Matrix& toSpace, std::optional<Rect>& box) const;
+    void extentChanged() const;
 
     std::uint64_t creationOrder_;  // when construction began: art's outer objects before their children
     std::string name_;
@@ -265,6 +298,10 @@ private:
     std::optional<Rect> clipRect_;
     std::weak_ptr<DisplayObject> mask_;
     std::vector<Filter> filters_;
+
+    mutable std::optional<Extent> extent_;
+    mutable bool extentStale_ = true;     // when set, so is every ancestor's
+    mutable std::uint64_t extentEra_ = 0;  // forgetHitExtents() calls it was built after
 };
 
 // Objects the pointer can target: text fields and containers (sprites, clips,
@@ -277,7 +314,10 @@ public:
     // Off: never the target itself; its own content lets the point through to
     // what lies beneath; its children can still be targets.
     [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool on) { mouseEnabled_ = on; }
+    void setMouseEnabled(bool on) {
+        if (on != mouseEnabled_) treeChanged();
+        mouseEnabled_ = on;
+    }
     [[nodiscard]] bool doubleClickEnabled() const { return doubleClickEnabled_; }
     void setDoubleClickEnabled(bool on) { doubleClickEnabled_ = on; }
     // The cursor is a hand while the target or an ancestor has this on.

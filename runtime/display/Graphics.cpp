@@ -5,14 +5,19 @@
 
 namespace rt {
 
+void Graphics::changed() {
+    ++version_;
+    if (owner_.object) owner_.object->ownContentChanged();
+}
+
 void Graphics::add(gfx::Command command) {
     commands_.push_back(std::move(command));
-    ++version_;
+    changed();
 }
 
 void Graphics::clear() {
     commands_.clear();
-    ++version_;
+    changed();
 }
 
 void Graphics::lineStyle(double width, std::uint32_t colour, double alpha) {

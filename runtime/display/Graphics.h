@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual const std::string& id() const = 0;
     // Its drawn extent in its own coordinates.
     [[nodiscard]] virtual Rect bounds() const = 0;
+    // A box holding every point hits() accepts, edges included.
+    [[nodiscard]] virtual Rect hitBounds() const { return bounds(); }
     // Whether a filled shape or line covers the point, at full opacity (fills of
     // zero opacity count: hit-only areas).
     [[nodiscard]] virtual bool hits(Point local) const = 0;
@@ -83,7 +85,18 @@ public:
     [[nodiscard]] std::optional<Rect> bounds() const;
 
 private:
+    friend class Sprite;
+    friend class Shape;
+    // The object showing this drawing, told of every change; not copied.
+    struct Owner {
+        const DisplayObject* object = nullptr;
+        Owner() = default;
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+    };
+
     void add(gfx::Command command);
+    void changed();
     void resolve() const;
 
     std::vector<gfx::Command> commands_;
@@ -92,6 +105,7 @@ private:
     mutable std::vector<gfx::Item> items_;
     mutable std::optional<Rect> bounds_;
     mutable std::uint64_t resolvedVersion_ = ~std::uint64_t{0};
+    Owner owner_;
 };
 
 }  // namespace rt

@@ -47,7 +47,7 @@ bool contentHit(const DisplayObject& object, Point local, Point global) {
             const DisplayObject& child = **it;
             if (!child.visible()) continue;
             const std::optional<Point> childLocal = intoChild(child, local);
-            if (childLocal && contentHit(child, *childLocal, global)) return true;
+            if (childLocal && child.mayHit(*childLocal) && contentHit(child, *childLocal, global)) return true;
         }
     }
     return object.hitsOwnContent(local);
@@ -72,7 +72,7 @@ InteractiveObject* search(DisplayObject& object, Point local, Point global) {
         DisplayObject& child = **it;
         if (!child.visible()) continue;
         const std::optional<Point> childLocal = intoChild(child, local);
-        if (!childLocal) continue;
+        if (!childLocal || !child.mayHit(*childLocal)) continue;  // nothing of it lies there
         if (child.asInteractive()) {
             if (InteractiveObject* found = search(child, *childLocal, global)) return found;
         } else if (container->mouseEnabled() && contentHit(child, *childLocal, global)) {
@@ -110,11 +110,20 @@ InputDriver::InputDriver(std::shared_ptr<Stage> stage) : stage_(std::move(stage)
 // --- Hit test ---
 
 std::shared_ptr<InteractiveObject> InputDriver::hitTarget(Point p) const {
-    std::shared_ptr<InteractiveObject> stage = stage_;
+    // The same point in an unchanged tree finds the same object: the check
+    // after each tick and after each input mostly asks again.
+    const std::uint64_t serial = DisplayObject::treeSerial();
+    if (last_.valid && last_.serial == serial && last_.at == p) {
+        if (auto kept = last_.target.lock()) return kept;
+    }
+    std::shared_ptr<InteractiveObject> target = stage_;
     const bool onStage = p.x >= 0 && p.y >= 0 && p.x < stage_->stageWidth() && p.y < stage_->stageHeight();
-    if (!onStage || !stage_->visible()) return stage;
-    if (auto found = owned(search(*stage_, stage_->globalToLocal(p), p))) return found;
-    return stage;
+    if (onStage && stage_->visible()) {
+        ++searches_;
+        if (auto found = owned(search(*stage_, stage_->globalToLocal(p), p))) target = std::move(found);
+    }
+    last_ = {true, p, DisplayObject::treeSerial(), target};
+    return target;
 }
 
 // --- Pointer ---

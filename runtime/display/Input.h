@@ -17,6 +17,7 @@
 //
 // Every dispatch runs through rt::atBoundary, so a faulty handler ends only
 // its own dispatch when the host installs a boundary.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ public:
     // What a press at a stage point would target (the stage when nothing).
     [[nodiscard]] std::shared_ptr<InteractiveObject> hitTarget(Point stage) const;
     [[nodiscard]] bool buttonDown() const { return buttonDown_; }
+    // How many times the tree was searched for a target: a point asked again
+    // while nothing in any tree changed is answered from the last search.
+    [[nodiscard]] std::uint64_t searches() const { return searches_; }
     [[nodiscard]] Point pointer() const { return DisplayObject::pointerPosition(); }
     [[nodiscard]] const std::shared_ptr<Stage>& stage() const { return stage_; }
 
@@ -127,6 +131,16 @@ private:
     bool hand_ = false;
 
     std::function<void(BuiltInMenuItem)> builtInHandler_;
+
+    // The last search: its point, the tree's serial then, and what it found.
+    struct LastHit {
+        bool valid = false;
+        Point at;
+        std::uint64_t serial = 0;
+        std::weak_ptr<InteractiveObject> target;
+    };
+    mutable LastHit last_;
+    mutable std::uint64_t searches_ = 0;
 };
 
 }  // namespace rt

@@ -6,13 +6,16 @@ bool Shape::hitsOwnContent(Point local) const {
     return (drawing_ && drawing_->hits(local)) || graphics_.hits(local);
 }
 
-std::optional<Rect> Shape::ownContentBounds() const {
-    std::optional<Rect> box = graphics_.bounds();
-    if (drawing_) {
-        const Rect d = drawing_->bounds();
-        box = box ? box->united(d) : d;
-    }
-    return box;
+namespace {
+std::optional<Rect> withDrawing(std::optional<Rect> box, const Drawing* drawing, bool forHits) {
+    if (!drawing) return box;
+    const Rect d = forHits ? drawing->hitBounds() : drawing->bounds();
+    return box ? box->united(d) : d;
 }
+}  // namespace
+
+std::optional<Rect> Shape::ownContentBounds() const { return withDrawing(graphics_.bounds(), drawing_.get(), false); }
+
+std::optional<Rect> Shape::ownHitBounds() const { return withDrawing(graphics_.bounds(), drawing_.get(), true); }
 
 }  // namespace rt

@@ -10,12 +10,17 @@ namespace rt {
 
 class Shape : public DisplayObject {
 public:
-    Shape() = default;
-    explicit Shape(std::shared_ptr<const Drawing> drawing) : drawing_(std::move(drawing)) {}
+    Shape() { graphics_.owner_.object = this; }
+    explicit Shape(std::shared_ptr<const Drawing> drawing) : drawing_(std::move(drawing)) {
+        graphics_.owner_.object = this;
+    }
     [[nodiscard]] const char* kindName() const override { return "Shape"; }
 
     [[nodiscard]] const std::shared_ptr<const Drawing>& drawing() const { return drawing_; }
-    void setDrawing(std::shared_ptr<const Drawing> d) { drawing_ = std::move(d); }
+    void setDrawing(std::shared_ptr<const Drawing> d) {
+        drawing_ = std::move(d);
+        ownContentChanged();
+    }
     [[nodiscard]] Graphics& graphics() { return graphics_; }
     [[nodiscard]] const Graphics& graphics() const { return graphics_; }
 
@@ -23,6 +28,7 @@ public:
 
 protected:
     [[nodiscard]] std::optional<Rect> ownContentBounds() const override;
+    [[nodiscard]] std::optional<Rect> ownHitBounds() const override;
 
 private:
     std::shared_ptr<const Drawing> drawing_;

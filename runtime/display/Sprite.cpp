@@ -14,6 +14,7 @@ SymbolBuildContext*& pendingSymbolBuild() {
 }  // namespace detail
 
 Sprite::Sprite() {
+    graphics_.owner_.object = this;
     auto*& pending = detail::pendingSymbolBuild();
     if (!pending) return;
     // This is the object the library is building: take the symbol, so the

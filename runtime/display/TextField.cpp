@@ -125,6 +125,7 @@ bool blank(const std::string& s) {
 void setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
     measurerSlot().installed = std::move(measurer);
     ++measurerSlot().generation;
+    DisplayObject::forgetHitExtents();  // auto-sized boxes measure anew
 }
 
 const TextMeasurer& textMeasurer() {
@@ -228,7 +229,10 @@ void TextField::rebuildParagraphs() {
     for (auto& line : splitLines(text_)) paragraphs_.push_back({std::move(line), format_.colour});
 }
 
-void TextField::changed() { ++version_; }
+void TextField::changed() {
+    ++version_;
+    ownContentChanged();  // the box may follow the text
+}
 
 void TextField::contentChanged() {
     rebuildParagraphs();

@@ -82,8 +82,7 @@ void collect(const DisplayObject& object, std::vector<const DisplayObject*>& mas
 std::size_t RenderCaches::DrawingKeyHash::operator()(const DrawingKey& k) const {
     std::size_t h = std::hash<const void*>{}(k.drawing);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(std::hash<double>{}(k.scaleX));
-    mix(std::hash<double>{}(k.scaleY));
+    for (double v : {k.a, k.b, k.c, k.d}) mix(std::hash<double>{}(v));
     mix(static_cast<std::size_t>(k.antialias));
     return h;
 }
@@ -152,8 +151,9 @@ cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& 
 }
 
 const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                           double scaleX, double scaleY, cairo_antialias_t antialias) {
-    auto [it, inserted] = drawings_.try_emplace(DrawingKey{holder.get(), scaleX, scaleY, static_cast<int>(antialias)});
+                                           const Matrix& linear, cairo_antialias_t antialias) {
+    auto [it, inserted] = drawings_.try_emplace(
+        DrawingKey{holder.get(), linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
     DrawingEntry& e = it->second;
     if (e.owner.expired()) {  // new, or left by a freed drawing at the same address
         release(e);
@@ -164,9 +164,10 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     if (e.cached.surface) return &e.cached;
     if (e.tooLarge || ++e.requests < 2) return nullptr;
 
-    const Rect b = svg.bounds();
-    const double left = std::floor(b.left() * scaleX) - 1, top = std::floor(b.top() * scaleY) - 1;
-    const double right = std::ceil(b.right() * scaleX) + 1, bottom = std::ceil(b.bottom() * scaleY) + 1;
+    const Matrix through{linear.a, linear.b, linear.c, linear.d, 0, 0};
+    const Rect b = through.transformBox(svg.bounds());
+    const double left = std::floor(b.left()) - 1, top = std::floor(b.top()) - 1;
+    const double right = std::ceil(b.right()) + 1, bottom = std::ceil(b.bottom()) + 1;
     if (!(right - left > 0 && bottom - top > 0) || (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels)) {
         e.tooLarge = true;
         return nullptr;
@@ -185,7 +186,9 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     cairo_t* cr = cairo_create(c.surface);
     cairo_set_antialias(cr, antialias);
     cairo_translate(cr, -left, -top);
-    cairo_scale(cr, scaleX, scaleY);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, linear.a, linear.b, linear.c, linear.d, 0, 0);
+    cairo_transform(cr, &m);
     svg.render(cr);
     cairo_destroy(cr);
     cairo_surface_flush(c.surface);
@@ -559,37 +562,50 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
     const Rect bounds = svg.bounds();
     if (bounds.isEmpty()) return;
     const bool axisAligned = device.b == 0 && device.c == 0;
-    if (axisAligned) {
-        const double fx = device.a < 0 ? -1 : 1, fy = device.d < 0 ? -1 : 1;
-        if (const CachedDrawing* cached =
-                caches_.drawing(holder, svg, std::abs(device.a), std::abs(device.d), antialias_)) {
-            // Whole pixels: the picture was made at this scale, so it blits as it is.
-            cairo_matrix_t m;
-            cairo_matrix_init(&m, fx, 0, 0, fy, wholePixel(device.tx) + fx * cached->originX,
-                              wholePixel(device.ty) + fy * cached->originY);
-            cairo_set_matrix(cr, &m);
-            cairo_set_source_surface(cr, cached->surface, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-            cairo_rectangle(cr, 0, 0, cached->width, cached->height);
-            if (alpha >= 1) {
-                cairo_fill(cr);
-            } else {
-                cairo_save(cr);
-                cairo_clip(cr);
-                cairo_paint_with_alpha(cr, alpha);
-                cairo_restore(cr);
-            }
-            return;
-        }
-    }
     Matrix m = device;
-    if (axisAligned) {  // where the cached picture will stand once made
+    if (axisAligned) {  // whole pixels: a picture made at this scale blits as it is
         m.tx = wholePixel(m.tx);
         m.ty = wholePixel(m.ty);
     }
+    // Off the drawing area: nothing to draw, and nothing to render into the cache.
     const Rect box = m.transformBox(bounds);
     const IntRect clip = deviceClip(cr);
     if (box.right() < clip.x0 || box.left() > clip.x1 || box.bottom() < clip.y0 || box.top() > clip.y1) return;
+
+    // A mirrored axis-aligned drawing shares the picture of its unmirrored scale.
+    const double fx = axisAligned && device.a < 0 ? -1 : 1, fy = axisAligned && device.d < 0 ? -1 : 1;
+    const Matrix linear = axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}
+                                      : Matrix{device.a, device.b, device.c, device.d, 0, 0};
+    if (const CachedDrawing* cached = caches_.drawing(holder, svg, linear, antialias_)) {
+        ++caches_.counts().cachedDrawings;
+        // Turned pictures keep their exact place: between whole pixels they are
+        // resampled (smoothing allowed), else they blit as they are.
+        double tx = m.tx, ty = m.ty;
+        bool resample = false;
+        if (!axisAligned) {
+            if (!smoothAllowed_) {
+                tx = wholePixel(tx);
+                ty = wholePixel(ty);
+            }
+            resample = tx != std::floor(tx) || ty != std::floor(ty);
+        }
+        cairo_matrix_t place;
+        cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached->originX, ty + fy * cached->originY);
+        cairo_set_matrix(cr, &place);
+        cairo_set_source_surface(cr, cached->surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, cached->width, cached->height);
+        if (alpha >= 1) {
+            cairo_fill(cr);
+        } else {
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+        }
+        return;
+    }
+    ++caches_.counts().directDrawings;
     if (alpha < 1) cairo_push_group(cr);
     setMatrix(cr, m);
     svg.render(cr);

@@ -53,11 +53,22 @@ public:
 
     // A surface of the bitmap's current pixels, or null when cairo cannot make one that large.
     [[nodiscard]] cairo_surface_t* bitmapSurface(const std::shared_ptr<BitmapData>& data);
-    // The drawing rendered at (scaleX, scaleY), or null when it is better drawn
-    // directly: the first time a scale is seen (it may be animating), or when
-    // the surface would be very large.
+    // The drawing rendered through `linear` (scale, rotation, skew; its
+    // translation is ignored), or null when it is better drawn directly: the
+    // first time a transform is seen (it may be animating), or when the surface
+    // would be very large.
     [[nodiscard]] const CachedDrawing* drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                               double scaleX, double scaleY, cairo_antialias_t antialias);
+                                               const Matrix& linear, cairo_antialias_t antialias);
+
+    // Counts since the caches were made.
+    struct Counts {
+        std::uint64_t directDrawings = 0;  // drawings drawn straight through librsvg
+        std::uint64_t cachedDrawings = 0;  // drawings shown from a cached surface
+    };
+    [[nodiscard]] Counts& counts() { return counts_; }
+    [[nodiscard]] const Counts& counts() const { return counts_; }
+    // Cached transforms of drawings (made or only asked for).
+    [[nodiscard]] std::size_t drawingEntries() const { return drawings_.size(); }
     // The field laid out for its current version.
     [[nodiscard]] const TextLayout& text(const TextField& field);
 
@@ -70,8 +81,7 @@ private:
     };
     struct DrawingKey {
         const Drawing* drawing;
-        double scaleX;
-        double scaleY;
+        double a, b, c, d;  // the linear part drawn through
         int antialias;
         friend bool operator==(const DrawingKey&, const DrawingKey&) = default;
     };
@@ -100,6 +110,7 @@ private:
     std::unordered_map<const TextField*, TextEntry> texts_;
     TextLayout scratchText_;  // for fields not held by a shared_ptr
     std::size_t drawingBytes_ = 0;
+    Counts counts_;
 };
 
 class Painter {

@@ -77,6 +77,10 @@ const BitmapData& Renderer::frame() const {
     return *frame_;
 }
 
+std::uint64_t Renderer::directDrawings() const { return caches_->counts().directDrawings; }
+std::uint64_t Renderer::cachedDrawings() const { return caches_->counts().cachedDrawings; }
+std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
+
 void Renderer::writePng(const std::string& path) const {
     const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
     if (status != CAIRO_STATUS_SUCCESS)

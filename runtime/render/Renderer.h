@@ -50,6 +50,12 @@ public:
     // Throws rt::Error naming the path when the file cannot be written.
     void writePng(const std::string& path) const;
 
+    // Drawings drawn straight through librsvg and shown from the cache, since
+    // the renderer was made, and the transforms the cache knows.
+    [[nodiscard]] std::uint64_t directDrawings() const;
+    [[nodiscard]] std::uint64_t cachedDrawings() const;
+    [[nodiscard]] std::size_t cachedTransforms() const;
+
 private:
     int width_;
     int height_;

@@ -5,8 +5,10 @@
 
 #include "runtime/audio/Sound.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Input.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Symbol.h"
+#include "runtime/tween/Tweens.h"
 #include "tests/runtime/host/HostFixture.h"
 
 namespace {
@@ -58,6 +60,28 @@ TEST_F(TickTest, OneTickFiresDelaysThenPlaysClipsThenEnterFrameThenTweensThenRec
     host().tick();
     EXPECT_THAT(order, ElementsAre("delay", "frame action", "enter frame", "tween", "over"));
     EXPECT_EQ(host().ticks(), 1);
+}
+
+TEST_F(TickTest, TicksInWhichNothingMovesDoNotSearchUnderTheStillPointer) {
+    auto shelf = stage().addChild(boxSprite("shelf", 100, 100, 200, 100));
+    auto spinner = shelf->addChild(twoFrameClip(library_));  // plays, but holds nothing that moves
+    auto cup = shelf->addChild(boxSprite("cup", 20, 20, 30, 30));
+    std::vector<std::string> heard;
+    cup->addEventListener(rt::events::MOUSE_OUT, rt::ListenerToken("out"), [&](rt::Event&) { heard.push_back("out"); });
+    host().move(130, 130);
+    host().tick();
+    const auto searched = host().input().searches();
+    host().tick(30);
+    EXPECT_EQ(host().input().searches(), searched) << "a still scene under a still pointer";
+
+    rt::Tweens::instance().to(cup, 0.2, {{"x", 120}});  // slides out from under the pointer over 6 ticks
+    host().tick(6);
+    EXPECT_EQ(host().input().searches(), searched + 6);
+    EXPECT_EQ(host().input().target(), shelf);
+    EXPECT_EQ(heard, std::vector<std::string>{"out"});
+    host().tick(10);
+    EXPECT_EQ(host().input().searches(), searched + 6);
+    (void)spinner;
 }
 
 // Each row arms one faulty handler; `byInput` faults are set off by a click.

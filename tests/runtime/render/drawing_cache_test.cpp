@@ -1,0 +1,120 @@
+// Drawings come from the cache once seen twice at a transform, turned and
+// scaled ones too; what lies off the frame is neither drawn nor cached.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "runtime/assets/SvgDrawing.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "tests/runtime/render/Support.h"
+
+namespace rt {
+namespace {
+
+using test::near;
+
+// A whisk-like drawing: a handle and a rounded head, with curves for edges.
+std::shared_ptr<SvgDrawing> whisk() {
+    return SvgDrawing::fromSnippet("whisk", "<rect x='0' y='8' width='40' height='6' fill='#806040'/>"
+                                            "<ellipse cx='55' cy='11' rx='16' ry='10' fill='#3050c0'/>");
+}
+
+
+// The ink's centre of mass (weighted by how far each pixel is from white).
+Point inkCentre(const std::vector<std::uint32_t>& pixels, int w) {
+    double sum = 0, sx = 0, sy = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const double ink = 765 - (test::red(pixels[i]) + test::green(pixels[i]) + test::blue(pixels[i]));
+        sum += ink;
+        sx += ink * static_cast<double>(static_cast<int>(i) % w);
+        sy += ink * static_cast<double>(static_cast<int>(i) / w);
+    }
+    return {sx / sum, sy / sum};
+}
+
+struct Pose {
+    const char* story;
+    double x, y, scaleX, scaleY, rotation;
+};
+const Pose kPoses[] = {
+    {"turned at a whole pixel", 200, 150, 1, 1, 30},
+    {"turned and scaled between pixels", 200.3, 150.7, 1.5, 0.8, -75},
+    {"mirrored and turned", 300.5, 200, -1, 1, 140},
+    {"scaled only", 120.4, 60, 2.5, 2.5, 0},
+};
+
+TEST(DrawingCache, ATurnedOrScaledDrawingIsDrawnDirectlyOnlyTheFirstTime) {
+    for (const Pose& pose : kPoses) {
+        SCOPED_TRACE(pose.story);
+        auto stage = make<Stage>();
+        auto shape = stage->addChild(make<Shape>(whisk()));
+        shape->setPosition(pose.x, pose.y);
+        shape->setScaleX(pose.scaleX);
+        shape->setScaleY(pose.scaleY);
+        shape->setRotation(pose.rotation);
+        Renderer renderer;
+        renderer.render(*stage);
+        EXPECT_EQ(renderer.directDrawings(), 1u);
+        const std::vector<std::uint32_t> direct = renderer.frame().pixels();
+        for (int frame = 0; frame < 4; ++frame) renderer.render(*stage);
+        EXPECT_EQ(renderer.directDrawings(), 1u) << "no direct draw once warm";
+        EXPECT_EQ(renderer.cachedDrawings(), 4u);
+
+        // The cached picture differs from the direct draw only along the edges:
+        // where the direct draw is flat (a 3 x 3 square of one colour), they agree.
+        const BitmapData& cached = renderer.frame();
+        const int w = cached.width(), h = cached.height();
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t was = direct[static_cast<std::size_t>(y * w + x)];
+                if (near(cached.pixel(x, y), was, 3)) continue;
+                ++differing;
+                bool edge = false;
+                for (int dy = -1; dy <= 1 && !edge; ++dy)
+                    for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        edge = !near(direct[static_cast<std::size_t>(ny * w + nx)], was, 3);
+                    }
+                EXPECT_TRUE(edge) << "at " << x << "," << y << " away from any edge";
+                if (!edge) break;
+            }
+        }
+        EXPECT_LT(differing, 600);  // the outline is about 250 pixels long
+        // And it stands exactly where the direct draw stood, to a fraction of a pixel.
+        const Point was = inkCentre(direct, w), now = inkCentre(cached.pixels(), w);
+        EXPECT_NEAR(now.x, was.x, 0.1);
+        EXPECT_NEAR(now.y, was.y, 0.1);
+    }
+}
+
+TEST(DrawingCache, WhatLiesOffTheFrameIsNeitherDrawnNorCached) {
+    auto stage = make<Stage>();
+    auto drawing = whisk();
+    for (const Point at : {Point{-200, 100}, Point{900, 100}, Point{300, -100}, Point{300, 700}}) {
+        auto shape = stage->addChild(make<Shape>(drawing));
+        shape->setPosition(at.x, at.y);
+        shape->setRotation(20);
+    }
+    auto turned = stage->addChild(make<Shape>(drawing));  // turned so its box only just misses the frame
+    turned->setPosition(-60, 40);
+    turned->setRotation(45);
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame) renderer.render(*stage);
+    EXPECT_EQ(renderer.directDrawings(), 0u);
+    EXPECT_EQ(renderer.cachedDrawings(), 0u);
+    EXPECT_EQ(renderer.cachedTransforms(), 0u);
+
+    turned->setX(20);  // now in view: drawn, then cached
+    for (int frame = 0; frame < 3; ++frame) renderer.render(*stage);
+    EXPECT_EQ(renderer.directDrawings(), 1u);
+    EXPECT_EQ(renderer.cachedDrawings(), 2u);
+    EXPECT_EQ(renderer.cachedTransforms(), 1u);
+}
+
+}  // namespace
+}  // namespace rt
