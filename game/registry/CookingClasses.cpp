@@ -1,6 +1,6 @@
 // The cooking engine's classes known by name: the two cooking screens, the
 // manager, and the bases of the recipe drivers, scenes and items, for
-// derivation tests; and the cookie's driver, scenes and items.
+// derivation tests; and the cookie's and the macaron's drivers, scenes and items.
 #include <string>
 
 #include "game/logic/cooking/AbstractCooking.h"
@@ -27,6 +27,16 @@
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene4.h"
+#include "game/logic/cooking/Macaron.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemEggbeater.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemProtein.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemSugar.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemVanilla.h"
+#include "game/logic/cooking/cookingItem/macaron/scene2/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/macaron/scene2/ItemDecoratingBag.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_1.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_2.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
@@ -36,6 +46,8 @@ namespace mirel {
 namespace {
 const std::string COOKIE_SCENES = "mirel.logic.cooking.cookingStep.cookieScenes.";
 const std::string COOKIE_ITEMS = "mirel.logic.cooking.cookingItem.cookieItems.";
+const std::string MACARON_SCENES = "mirel.logic.cooking.cookingStep.macaronScenes.";
+const std::string MACARON_ITEMS = "mirel.logic.cooking.cookingItem.macaron.";
 }  // namespace
 
 void registerCookieClasses() {
@@ -62,6 +74,20 @@ void registerCookieClasses() {
     registry.registerBase<cookieItems::scene4::ItemDish>(COOKIE_ITEMS + "scene4.ItemDish");
 }
 
+void registerMacaronClasses() {
+    auto& registry = rt::ClassRegistry::instance();
+    registry.registerBase<Macaron>("mirel.logic.cooking.Macaron");
+    registry.registerBase<MacaronScene_1>(MACARON_SCENES + "MacaronScene_1");
+    registry.registerBase<MacaronScene_2>(MACARON_SCENES + "MacaronScene_2");
+    registry.registerBase<macaron::scene1::ItemSugar>(MACARON_ITEMS + "scene1.ItemSugar");
+    registry.registerBase<macaron::scene1::ItemVanilla>(MACARON_ITEMS + "scene1.ItemVanilla");
+    registry.registerBase<macaron::scene1::ItemProtein>(MACARON_ITEMS + "scene1.ItemProtein");
+    registry.registerBase<macaron::scene1::ItemEggbeater>(MACARON_ITEMS + "scene1.ItemEggbeater");
+    registry.registerBase<macaron::scene1::ItemBowl>(MACARON_ITEMS + "scene1.ItemBowl");
+    registry.registerBase<macaron::scene2::ItemBowl>(MACARON_ITEMS + "scene2.ItemBowl");
+    registry.registerBase<macaron::scene2::ItemDecoratingBag>(MACARON_ITEMS + "scene2.ItemDecoratingBag");
+}
+
 void registerCookingClasses() {
     auto& registry = rt::ClassRegistry::instance();
     registry.registerBase<UICooking>("mirel.ui.UICooking");
@@ -71,6 +97,7 @@ void registerCookingClasses() {
     registry.registerBase<AbstractCookingScene>("mirel.logic.cooking.cookingStep.AbstractCookingScene");
     registry.registerBase<AbstractCookingItem>("mirel.logic.cooking.cookingItem.AbstractCookingItem");
     registerCookieClasses();
+    registerMacaronClasses();
 }
 
 }  // namespace mirel
