@@ -35,8 +35,15 @@
 #include "game/logic/cooking/cookingItem/macaron/scene1/ItemVanilla.h"
 #include "game/logic/cooking/cookingItem/macaron/scene2/ItemBowl.h"
 #include "game/logic/cooking/cookingItem/macaron/scene2/ItemDecoratingBag.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemDish.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemMacaronBox.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemOven.h"
+#include "game/logic/cooking/cookingItem/macaron/scene4/ItemDecoratingBags.h"
+#include "game/logic/cooking/cookingItem/macaron/scene4/ItemDish.h"
 #include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_1.h"
 #include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_2.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_3.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_4.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
@@ -79,6 +86,8 @@ void registerMacaronClasses() {
     registry.registerBase<Macaron>("mirel.logic.cooking.Macaron");
     registry.registerBase<MacaronScene_1>(MACARON_SCENES + "MacaronScene_1");
     registry.registerBase<MacaronScene_2>(MACARON_SCENES + "MacaronScene_2");
+    registry.registerBase<MacaronScene_3>(MACARON_SCENES + "MacaronScene_3");
+    registry.registerBase<MacaronScene_4>(MACARON_SCENES + "MacaronScene_4");
     registry.registerBase<macaron::scene1::ItemSugar>(MACARON_ITEMS + "scene1.ItemSugar");
     registry.registerBase<macaron::scene1::ItemVanilla>(MACARON_ITEMS + "scene1.ItemVanilla");
     registry.registerBase<macaron::scene1::ItemProtein>(MACARON_ITEMS + "scene1.ItemProtein");
@@ -86,6 +95,11 @@ void registerMacaronClasses() {
     registry.registerBase<macaron::scene1::ItemBowl>(MACARON_ITEMS + "scene1.ItemBowl");
     registry.registerBase<macaron::scene2::ItemBowl>(MACARON_ITEMS + "scene2.ItemBowl");
     registry.registerBase<macaron::scene2::ItemDecoratingBag>(MACARON_ITEMS + "scene2.ItemDecoratingBag");
+    registry.registerBase<macaron::scene3::ItemOven>(MACARON_ITEMS + "scene3.ItemOven");
+    registry.registerBase<macaron::scene3::ItemMacaronBox>(MACARON_ITEMS + "scene3.ItemMacaronBox");
+    registry.registerBase<macaron::scene3::ItemDish>(MACARON_ITEMS + "scene3.ItemDish");
+    registry.registerBase<macaron::scene4::ItemDecoratingBags>(MACARON_ITEMS + "scene4.ItemDecoratingBags");
+    registry.registerBase<macaron::scene4::ItemDish>(MACARON_ITEMS + "scene4.ItemDish");
 }
 
 void registerCookingClasses() {
