@@ -234,7 +234,7 @@ TEST_F(CookingScreenTest, TheCompleteScreenClosesAnOpenHelpWindowWhenItGoes) {
 }
 
 TEST_F(CookingScreenTest, AFoodWithoutScenesStillOpensTheCookingScreen) {
-    mirel::MyGamesettings::CookingType = 5;
+    mirel::MyGamesettings::CookingType = 6;
     openCooking();
     ASSERT_TRUE(cooking());
     EXPECT_EQ(cooking()->uiMc()->childByNameAs<rt::Container>("sceneContainer")->numChildren(), 0);
@@ -282,7 +282,7 @@ TEST_F(CookingScreenTest, Screenshots) {
              {mirel::GlobalData::ANGEL_MODE, "kitchen_angel.png"}, {mirel::GlobalData::DEMON_MODE, "kitchen_demon.png"}}) {
         gameMc_->dispatchEvent(EventUI(EventUI::MAINMENU));
         mirel::MyGamesettings::GameMode = side;
-        mirel::MyGamesettings::CookingType = 5;
+        mirel::MyGamesettings::CookingType = 6;
         openCooking();
         player_->tick(1);
         player_->shot(out / file);

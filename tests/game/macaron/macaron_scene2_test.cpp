@@ -69,7 +69,9 @@ TEST_F(MacaronScene2Test, TheBowlIsCarriedToTheBagAndEmptiedIntoIt) {
     EXPECT_FALSE(find(2, "step2")->visible());
     clickAtPlace(2, "bagMc/openBoxMc");
     EXPECT_TRUE(soundsPlayed().empty()) << "the empty bag takes one click only";
-    player_->tickSeconds(0.9);
+    player_->tickSeconds(0.5);
+    shot("macaron_scene2_fill");
+    player_->tickSeconds(0.4);
     EXPECT_FALSE(filledBag()->visible()) << "still filling";
     player_->tickSeconds(0.2);
     EXPECT_EQ(bag()->currentFrameLabel(), "1end");
