@@ -1,62 +1,37 @@
 #pragma once
 // The baking tray of the macaron's third scene ("macaronBoxMc", arrow
 // "step2"): four shells "mc_1".."mc_4" (frame 1 raw, frame 2 baked) under the
-// tray's own arrows "step1".."step4", which never take the mouse.
-//
-//   [0] taken (the armed tray clicked): "sound_pickItem", arrow hidden,
-//       disarmed, the tray hidden (the oven's loading shows it going in);
-//       reports "add item";
-//   [1] offer: the tray a mouse target; at the first offer every shell shows
-//       baked (frame 2), later offers leave the shells as they are; while
-//       fewer than four are on the dish, the tray shown, its children
-//       reachable, and the next shell offered under its arrow;
-//   [2] put (the dish took it): counted, the carried shell dropped and hidden.
-// A click on the offered shell picks it up: "sound_pickItem", the tray no
-// mouse target, the shell carried with its origin 15 px left of and 20 px
-// above the pointer (deaf, so the click that puts it lands on the dish), every
-// arrow hidden; reports "finish drag macaron".
+// tray's own arrows "step1".."step4". Clicked into the oven ("add item"),
+// then it offers its shells one by one, each picked up with its origin 15 px
+// left of and 20 px above the pointer ("finish drag macaron"). Its shells turn
+// baked and show at the first offer only; later offers leave them as they are.
+// The mechanism is the baked-tray family's.
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
+#include "game/logic/cooking/cookingItem/families/BakedTray.h"
 
 namespace mirel::macaron::scene3 {
 
-class ItemMacaronBox final : public AbstractCookingItem {
+class ItemMacaronBox final : public BakedTray<ItemMacaronBox> {
 public:
-    static constexpr int MACARON_NUM = 4;
+    static constexpr const char* PIECE_PREFIX = "mc_";
+    static constexpr int PIECES = 4;
+    static constexpr int RAW_FRAME = 1;
+    static constexpr int BAKED_FRAME = 2;
+    static constexpr bool BAKE_AT_FIRST_OFFER = true;
     static constexpr double OFFSET_X = -15;
     static constexpr double OFFSET_Y = -20;
+    [[nodiscard]] static const std::string& addCode();   // "add item"
+    [[nodiscard]] static const std::string& pickCode();  // "finish drag macaron"
 
-    using AbstractCookingItem::AbstractCookingItem;
-    void init() override;
-    // The shells' listeners and any carry end, the lists go, then the base.
-    void destroy() override;
+    using BakedTray::BakedTray;
 
     // Shells put on the dish so far (0 to 4), and the one carried (null when none).
-    [[nodiscard]] int clickMacaronNum() const { return _clickMacaronNum; }
-    [[nodiscard]] const std::shared_ptr<rt::Clip>& currMacaron() const { return _currMacaron; }
-    [[nodiscard]] const std::vector<std::shared_ptr<rt::Clip>>& macaronArr() const { return _macaronArr; }
-
-protected:
-    void initActionArr() override;
-    void onPressHandler(rt::MouseEvent& event) override;
-
-private:
-    void takeTray();
-    void offerMacaron();
-    void putMacaron();
-    void onMacaronClick(rt::MouseEvent& event);
-    void onMacaronOver(rt::MouseEvent& event);
-    void onMacaronOut(rt::MouseEvent& event);
-
-    int _macaronNum = MACARON_NUM;
-    int _clickMacaronNum = 0;
-    bool _isOffered = false;                                        // the first offer has been made
-    std::vector<std::shared_ptr<rt::Clip>> _macaronArr;             // shell 1 first
-    std::vector<std::shared_ptr<rt::InteractiveObject>> _arrowArr;  // over shell 1 first
-    std::shared_ptr<rt::Clip> _offered;                             // takes a click now
-    std::shared_ptr<rt::Clip> _currMacaron;                         // being carried
+    [[nodiscard]] int clickMacaronNum() const { return _putNum; }
+    [[nodiscard]] const std::shared_ptr<rt::Clip>& currMacaron() const { return _carried; }
+    [[nodiscard]] const std::vector<std::shared_ptr<rt::Clip>>& macaronArr() const { return _pieceArr; }
 };
 
 }  // namespace mirel::macaron::scene3
