@@ -235,7 +235,9 @@ TEST_P(MacaronScene3LeaveTest, LeavingThroughThePauseWindowLeavesNothingRunning)
     for (int k = 1; k <= 4; ++k) shells.push_back(find(3, trayShell(k)));
     auto onBtn = oven()->childByNameAs<rt::Clip>("onBtn");
     ASSERT_NE(onBtn, nullptr);
-    if (GetParam() == Moment::SwitchWaiting) ASSERT_TRUE(onBtn->hasEventListener(rt::events::CLICK));
+    if (GetParam() == Moment::SwitchWaiting) {
+        ASSERT_TRUE(onBtn->hasEventListener(rt::events::CLICK));
+    }
     std::weak_ptr<mirel::AbstractCookingScene> scene3 = driver()->sceneArr().at(2);
     expectQuietAfterLeaving(5.0);
     EXPECT_TRUE(scene3.expired() || scene3.lock()->isDestroyed());
