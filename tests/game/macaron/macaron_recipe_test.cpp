@@ -118,7 +118,9 @@ TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompl
                 EXPECT_TRUE(find(3, "macaronDishMc/mc_" + std::to_string(k))->visible()) << "shell " << k << " put";
         }
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(changes[static_cast<std::size_t>(k - 1)]->count, k <= n ? 1 : 0) << k;
-        if (n < 4) EXPECT_EQ(driver()->currStep(), n + 1);
+        if (n < 4) {
+            EXPECT_EQ(driver()->currStep(), n + 1);
+        }
     }
 
     EXPECT_EQ(mirel::Data::userProfile->unlockNaughtyArr[4], 1);

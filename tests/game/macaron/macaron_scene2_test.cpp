@@ -115,8 +115,11 @@ TEST_F(MacaronScene2Test, FourShellsArePipedAtTheMarksAndTheFourthEndsTheScene) 
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(mark(k)->visible());
-        for (int other = 1; other <= 4; ++other)
-            if (other != k) EXPECT_FALSE(mark(other)->visible()) << other;
+        for (int other = 1; other <= 4; ++other) {
+            if (other != k) {
+                EXPECT_FALSE(mark(other)->visible()) << other;
+            }
+        }
         carryAndClick(placeOf(2, "bagMc/m" + std::to_string(k)));
         EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"sound_addSauce"});
         EXPECT_EQ(bag()->currentLabel(), starts[static_cast<std::size_t>(k - 1)]);
