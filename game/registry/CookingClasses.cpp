@@ -1,12 +1,14 @@
 // The cooking engine's classes known by name: the two cooking screens, the
 // manager, and the bases of the recipe drivers, scenes and items, for
-// derivation tests; and the cookie's and the cocktail's drivers, scenes and items.
+// derivation tests; and the cookie's, the macaron's and the cocktail's drivers,
+// scenes and items.
 #include <string>
 
 #include "game/logic/cooking/AbstractCooking.h"
 #include "game/logic/cooking/Cocktail.h"
 #include "game/logic/cooking/Cookie.h"
 #include "game/logic/cooking/CookingManager.h"
+#include "game/logic/cooking/Macaron.h"
 #include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemCup.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene1/ItemGin.h"
@@ -34,6 +36,18 @@
 #include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemCookieBox.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemDish.h"
 #include "game/logic/cooking/cookingItem/cookieItems/scene4/ItemOven.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemEggbeater.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemProtein.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemSugar.h"
+#include "game/logic/cooking/cookingItem/macaron/scene1/ItemVanilla.h"
+#include "game/logic/cooking/cookingItem/macaron/scene2/ItemBowl.h"
+#include "game/logic/cooking/cookingItem/macaron/scene2/ItemDecoratingBag.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemDish.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemMacaronBox.h"
+#include "game/logic/cooking/cookingItem/macaron/scene3/ItemOven.h"
+#include "game/logic/cooking/cookingItem/macaron/scene4/ItemDecoratingBags.h"
+#include "game/logic/cooking/cookingItem/macaron/scene4/ItemDish.h"
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene2.h"
@@ -43,6 +57,10 @@
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene2.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene3.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene4.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_1.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_2.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_3.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_4.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/core/ClassRegistry.h"
@@ -52,6 +70,8 @@ namespace mirel {
 namespace {
 const std::string COOKIE_SCENES = "mirel.logic.cooking.cookingStep.cookieScenes.";
 const std::string COOKIE_ITEMS = "mirel.logic.cooking.cookingItem.cookieItems.";
+const std::string MACARON_SCENES = "mirel.logic.cooking.cookingStep.macaronScenes.";
+const std::string MACARON_ITEMS = "mirel.logic.cooking.cookingItem.macaron.";
 
 void registerCocktailClasses(rt::ClassRegistry& registry) {
     const std::string scenes = "mirel.logic.cooking.cookingStep.CocktailScenes.";
@@ -99,6 +119,27 @@ void registerCookieClasses() {
     registry.registerBase<cookieItems::scene4::ItemDish>(COOKIE_ITEMS + "scene4.ItemDish");
 }
 
+void registerMacaronClasses() {
+    auto& registry = rt::ClassRegistry::instance();
+    registry.registerBase<Macaron>("mirel.logic.cooking.Macaron");
+    registry.registerBase<MacaronScene_1>(MACARON_SCENES + "MacaronScene_1");
+    registry.registerBase<MacaronScene_2>(MACARON_SCENES + "MacaronScene_2");
+    registry.registerBase<MacaronScene_3>(MACARON_SCENES + "MacaronScene_3");
+    registry.registerBase<MacaronScene_4>(MACARON_SCENES + "MacaronScene_4");
+    registry.registerBase<macaron::scene1::ItemSugar>(MACARON_ITEMS + "scene1.ItemSugar");
+    registry.registerBase<macaron::scene1::ItemVanilla>(MACARON_ITEMS + "scene1.ItemVanilla");
+    registry.registerBase<macaron::scene1::ItemProtein>(MACARON_ITEMS + "scene1.ItemProtein");
+    registry.registerBase<macaron::scene1::ItemEggbeater>(MACARON_ITEMS + "scene1.ItemEggbeater");
+    registry.registerBase<macaron::scene1::ItemBowl>(MACARON_ITEMS + "scene1.ItemBowl");
+    registry.registerBase<macaron::scene2::ItemBowl>(MACARON_ITEMS + "scene2.ItemBowl");
+    registry.registerBase<macaron::scene2::ItemDecoratingBag>(MACARON_ITEMS + "scene2.ItemDecoratingBag");
+    registry.registerBase<macaron::scene3::ItemOven>(MACARON_ITEMS + "scene3.ItemOven");
+    registry.registerBase<macaron::scene3::ItemMacaronBox>(MACARON_ITEMS + "scene3.ItemMacaronBox");
+    registry.registerBase<macaron::scene3::ItemDish>(MACARON_ITEMS + "scene3.ItemDish");
+    registry.registerBase<macaron::scene4::ItemDecoratingBags>(MACARON_ITEMS + "scene4.ItemDecoratingBags");
+    registry.registerBase<macaron::scene4::ItemDish>(MACARON_ITEMS + "scene4.ItemDish");
+}
+
 void registerCookingClasses() {
     auto& registry = rt::ClassRegistry::instance();
     registry.registerBase<UICooking>("mirel.ui.UICooking");
@@ -108,6 +149,7 @@ void registerCookingClasses() {
     registry.registerBase<AbstractCookingScene>("mirel.logic.cooking.cookingStep.AbstractCookingScene");
     registry.registerBase<AbstractCookingItem>("mirel.logic.cooking.cookingItem.AbstractCookingItem");
     registerCookieClasses();
+    registerMacaronClasses();
     registerCocktailClasses(registry);
 }
 

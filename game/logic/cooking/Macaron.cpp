@@ -2,7 +2,10 @@
 
 #include <utility>
 
-#include "game/Trace.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_1.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_2.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_3.h"
+#include "game/logic/cooking/cookingStep/macaronScenes/MacaronScene_4.h"
 
 namespace mirel {
 
@@ -12,14 +15,18 @@ Macaron::Macaron(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManage
       _progressBar(std::move(progressBar)),
       _circularMc(std::move(circularMc)) {}
 
-void Macaron::init() {
-    // The scenes of the macaron are not in the game yet: no scene and no icon strip.
-    Trace("recipe missing: Macaron");
-    rt::EventDispatcher::init();
+void Macaron::destroy() {
+    AbstractCooking::destroy();
+    _progressBar.reset();
+    _circularMc.reset();
 }
 
 void Macaron::initAllScene() {
     AbstractCooking::initAllScene();
+    _sceneArr.push_back(rt::make<MacaronScene_1>(_root, _iconManager, _progressBar, _circularMc));
+    _sceneArr.push_back(rt::make<MacaronScene_2>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<MacaronScene_3>(_root, _iconManager));
+    _sceneArr.push_back(rt::make<MacaronScene_4>(_root, _iconManager));
 }
 
 }  // namespace mirel

@@ -1,9 +1,8 @@
 #pragma once
-// The recipe driver of the macaron (food 5): MacaronScene_1, MacaronScene_2, MacaronScene_3, MacaronScene_4.
-// MacaronScene_1 get the progress bar and the stirring hint clip.
-//
-// Until the recipe's scenes are in the game, the driver builds no scene and
-// shows no icon strip; it logs that the recipe is missing.
+// The recipe driver of the macaron (food 5): MacaronScene_1, MacaronScene_2,
+// MacaronScene_3, MacaronScene_4, in that order. MacaronScene_1 gets the
+// progress bar and the stirring hint clip; the strips are
+// "Art_MacaronIcons_1" to "Art_MacaronIcons_4".
 #include <memory>
 
 #include "game/logic/cooking/AbstractCooking.h"
@@ -19,7 +18,7 @@ class Macaron : public AbstractCooking {
 public:
     Macaron(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
         std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
-    void init() override;
+    void destroy() override;
 
 protected:
     void initAllScene() override;

@@ -234,7 +234,8 @@ TEST_F(CookingScreenTest, TheCompleteScreenClosesAnOpenHelpWindowWhenItGoes) {
 }
 
 TEST_F(CookingScreenTest, AFoodWithoutScenesStillOpensTheCookingScreen) {
-    mirel::MyGamesettings::CookingType = 5;
+    // Every food of the game has its recipe: a number the game does not know has none.
+    mirel::MyGamesettings::CookingType = 7;
     openCooking();
     ASSERT_TRUE(cooking());
     EXPECT_EQ(cooking()->uiMc()->childByNameAs<rt::Container>("sceneContainer")->numChildren(), 0);
@@ -282,7 +283,7 @@ TEST_F(CookingScreenTest, Screenshots) {
              {mirel::GlobalData::ANGEL_MODE, "kitchen_angel.png"}, {mirel::GlobalData::DEMON_MODE, "kitchen_demon.png"}}) {
         gameMc_->dispatchEvent(EventUI(EventUI::MAINMENU));
         mirel::MyGamesettings::GameMode = side;
-        mirel::MyGamesettings::CookingType = 5;
+        mirel::MyGamesettings::CookingType = 7;
         openCooking();
         player_->tick(1);
         player_->shot(out / file);

@@ -208,16 +208,6 @@ TEST_F(DriverTest, WithoutADriverTheManagerStillTicksAndGoes) {
     destroyEngine();
 }
 
-TEST_F(DriverTest, AFoodWhoseScenesAreNotInTheGameBuildsNothingAndSaysSo) {
-    mirel::MyGamesettings::CookingType = 5;
-    buildEngine();
-    ASSERT_TRUE(cooking_->cooking());
-    EXPECT_TRUE(cooking_->cooking()->sceneArr().empty());
-    EXPECT_EQ(icons_->currIcons(), nullptr);
-    EXPECT_EQ(sceneContainer_->numChildren(), 0);
-    EXPECT_EQ(logLinesContaining("recipe missing: Macaron"), 1u);
-}
-
 TEST_F(DriverTest, DestroyingTheEngineDuringTheDelayStopsTheChange) {
     buildEngine();
     playScene(1);

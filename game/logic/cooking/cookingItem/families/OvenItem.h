@@ -40,7 +40,8 @@
 // Members give their sounds, times, piece counts and codes as constants:
 //   LOAD_SOUND, START_SOUND, END_SOUND, LOAD_SECONDS, BAKE_SECONDS,
 //   TAKE_OUT_SECONDS; static const OvenCodes& codes() (oven); an oven may
-//   also give LOAD_SOUND = nullptr (a silent load), RAISE_ON_LOAD = false (it
+//   also give LOAD_SOUND = nullptr (a silent load), END_SOUND = nullptr (a
+//   bake that ends silently), RAISE_ON_LOAD = false (it
 //   keeps its place among its siblings) and a REST_LABEL that it jumps to
 //   once the box is out (the open, empty oven);
 //   PIECE_PREFIX, PIECES, UNBAKED_LABEL, BAKED_LABEL, OFFSET_X, OFFSET_Y and
@@ -135,7 +136,7 @@ private:
     void bake() {
         PlaySounds::instance()->playSound(Derived::START_SOUND);
         playTimedAction("4start", "4end", Derived::BAKE_SECONDS, [this] {
-            PlaySounds::instance()->playSound(Derived::END_SOUND);
+            if constexpr (Derived::END_SOUND != nullptr) PlaySounds::instance()->playSound(Derived::END_SOUND);
             startAction();
             reportAction(Derived::codes().roasted);
         });

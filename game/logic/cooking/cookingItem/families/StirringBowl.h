@@ -3,9 +3,10 @@
 // moving the mouse with the button held until the stirring progress bar is
 // full.
 //
-// Stirrer is the bowl item's side: the bowl clip's child "stirrerMc", its own
-// frames stopped and hidden until stirring starts, a clamp rectangle and an
-// offset in the bowl's own coordinates. update() clamps a point into the
+// Stirrer is the bowl item's side: the bowl clip's child "stirrerMc", hidden
+// until stirring starts (its own frames stopped, unless the bowl lets its
+// whisk animate), a clamp rectangle and an offset in the bowl's own
+// coordinates. update() clamps a point into the
 // rectangle (a point on an edge stays) and places the stirrer at the clamped
 // point minus the offset.
 //
@@ -47,10 +48,14 @@ namespace mirel {
 class Stirrer {
 public:
     Stirrer() = default;
+    // Whether the whisk's own frames stand still or play.
+    enum class Frames { Stopped, Playing };
+
     // bowl: the bowl clip; area and offset in its own coordinates.
-    Stirrer(const std::shared_ptr<rt::Clip>& bowl, rt::Rect area, rt::Point offset)
+    Stirrer(const std::shared_ptr<rt::Clip>& bowl, rt::Rect area, rt::Point offset, Frames frames = Frames::Stopped)
         : _stirrerMc(bowl->childByName("stirrerMc")), _stirrerArea(area), _offset(offset) {
-        if (auto clip = std::dynamic_pointer_cast<rt::Clip>(_stirrerMc)) clip->stop();
+        if (frames == Frames::Stopped)
+            if (auto clip = std::dynamic_pointer_cast<rt::Clip>(_stirrerMc)) clip->stop();
         if (_stirrerMc) _stirrerMc->setVisible(false);
     }
 

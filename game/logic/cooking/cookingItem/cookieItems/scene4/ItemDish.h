@@ -1,42 +1,30 @@
 #pragma once
 // The plate of the cookie's fourth scene ("cookieDishMc", arrow "step3"): its
 // own cookies "cookie_1".."cookie_4" (frame 1, baked) stand hidden until put.
-// A click while armed hides the arrow and disarms it (its fifth step), shows
-// the next cookie with "sound_putItem", counts it and then reports "finish put
-// to dish", so the scene reads 1 at the first report and 4 at the last. Where
-// the carried cookie is does not matter, only that the click lands on the
-// plate.
-//
-//   [k - 1] (k = 1..4) "sound_putItem", cookie k shown     [4] arrow hidden, disarmed
-#include <memory>
-#include <vector>
+// Each click while a cookie is carried shows the next one with
+// "sound_putItem" and reports "finish put to dish"; the scene reads
+// clickNum() 1 at the first report and 4 at the last. The mechanism is the
+// baked-plate family's.
+#include <string>
 
-#include "game/logic/cooking/cookingItem/AbstractCookingItem.h"
+#include "game/logic/cooking/cookingItem/families/BakedTray.h"
 
 namespace mirel::cookieItems::scene4 {
 
-class ItemDish final : public AbstractCookingItem {
+class ItemDish final : public BakedPlate<ItemDish> {
 public:
-    static constexpr int COOKIE_NUM = 4;
+    static constexpr const char* PIECE_PREFIX = "cookie_";
+    static constexpr int PIECES = 4;
+    static constexpr int SHOWN_FRAME = 1;
+    static constexpr const char* PUT_SOUND = PlaySounds::SOUND_PUT_ITEM;
+    [[nodiscard]] static const std::string& putCode();  // "finish put to dish"
 
-    using AbstractCookingItem::AbstractCookingItem;
-    void init() override;
-    void destroy() override;
+    using BakedPlate::BakedPlate;
 
-    // Cookies the plate takes (4), and those put on it so far.
-    [[nodiscard]] int cookieNum() const { return _cookieNum; }
-    [[nodiscard]] int clickNum() const { return _clickNum; }
+    // Cookies the plate takes (4).
+    [[nodiscard]] int cookieNum() const { return PIECES; }
     // Shows one of its cookies (index 0 to 3; others change nothing).
-    void showCookie(int index);
-
-protected:
-    void initActionArr() override;
-    void onPressHandler(rt::MouseEvent& event) override;
-
-private:
-    int _cookieNum = COOKIE_NUM;
-    int _clickNum = 0;
-    std::vector<std::shared_ptr<rt::Clip>> _cookieArr;  // cookie 1 first
+    void showCookie(int index) { showPiece(index); }
 };
 
 }  // namespace mirel::cookieItems::scene4
