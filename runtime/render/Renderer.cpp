@@ -6,6 +6,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Encode.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Pixels.h"
 
@@ -77,11 +78,7 @@ const BitmapData& Renderer::frame() const {
     return *frame_;
 }
 
-void Renderer::writePng(const std::string& path) const {
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw Error("cannot write the frame to \"" + path + "\": " + cairo_status_to_string(status));
-}
+void Renderer::writePng(const std::string& path) const { writePngFile(surface_, path); }
 
 void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, std::optional<Rect> clip,
               bool smoothing) {
