@@ -42,6 +42,10 @@ void SoundRenderer::add(const std::shared_ptr<LazyPcm>& pcm) {
     if (!pcm || pcm->pcm()) return;
     {
         std::lock_guard lock(mutex_);
+        // A silent run never empties the queue: now and then it forgets the
+        // sounds of libraries let go of.
+        if (queued_.size() >= 256 && queued_.size() % 256 == 0)
+            std::erase_if(queued_, [](const std::weak_ptr<LazyPcm>& w) { return w.expired(); });
         queued_.push_back(pcm);
     }
     wake_.notify_all();
