@@ -77,39 +77,13 @@ void onPngWarning(png_structp, png_const_charp) {}
 
 void appendPng(png_structp png, png_bytep bytes, png_size_t length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), bytes, bytes + length);  // bad_alloc is caught as a fault below
+    try {
+        out->insert(out->end(), bytes, bytes + length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");  // no exception may cross libpng
+    }
 }
 void flushPng(png_structp) {}
-
-// Compresses rows already laid out as 8-bit RGB or RGBA. `rows` stays alive
-// and unchanged over the jump.
-bool writePngRows(std::vector<std::uint8_t>& out, int width, int height, bool alpha, png_bytep* rows,
-                  std::string& fault) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, onPngError, onPngWarning);
-    if (!png) {
-        fault = "out of memory";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_set_write_fn(png, &out, appendPng, flushPng);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Fast over small: the art's flat colours pack well unfiltered at zlib's
-    // fastest level (a frame of the menu comes out smaller than at the
-    // default level with every filter tried, in a quarter of the time).
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
 
 // Pixels as 0xAARRGGBB words, `stride` words a row, straight or premultiplied.
 struct ArgbRows {
@@ -129,34 +103,65 @@ bool allOpaque(const ArgbRows& in) {
     return true;
 }
 
+// One row as 8-bit RGB, or straight RGBA.
+void convertRow(const ArgbRows& in, bool alpha, int y, png_bytep to) {
+    const std::uint32_t* from = in.pixels + static_cast<std::size_t>(y) * in.stride;
+    if (!alpha) {
+        for (int x = 0; x < in.width; ++x, to += 3) {
+            const std::uint32_t p = from[x];
+            to[0] = static_cast<png_byte>(p >> 16);
+            to[1] = static_cast<png_byte>(p >> 8);
+            to[2] = static_cast<png_byte>(p);
+        }
+        return;
+    }
+    for (int x = 0; x < in.width; ++x, to += 4) {
+        const std::uint32_t p = in.premultiplied ? detail::unpremultiply(from[x]) : from[x];
+        to[0] = static_cast<png_byte>(p >> 16);
+        to[1] = static_cast<png_byte>(p >> 8);
+        to[2] = static_cast<png_byte>(p);
+        to[3] = static_cast<png_byte>(p >> 24);
+    }
+}
+
+// Compresses the rows one at a time through `row` (room for one converted row).
+bool writePngRows(std::vector<std::uint8_t>& out, const ArgbRows& in, bool alpha, png_bytep row, std::string& fault) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, onPngError, onPngWarning);
+    if (!png) {
+        fault = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendPng, flushPng);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(in.width), static_cast<png_uint_32>(in.height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Fast over small: the art's flat colours pack well unfiltered at zlib's
+    // fastest level (a frame of the menu comes out smaller than at the
+    // default level with every filter tried, in a quarter of the time).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < in.height; ++y) {
+        convertRow(in, alpha, y, row);
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 std::vector<std::uint8_t> pngOf(const ArgbRows& in) {
     const bool alpha = in.alpha && !allOpaque(in);
-    const std::size_t channels = alpha ? 4 : 3;
-    const std::size_t rowBytes = static_cast<std::size_t>(in.width) * channels;
-    std::vector<png_byte> bytes(rowBytes * static_cast<std::size_t>(in.height));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(in.height));
-    for (int y = 0; y < in.height; ++y) {
-        const std::uint32_t* from = in.pixels + static_cast<std::size_t>(y) * in.stride;
-        png_bytep to = bytes.data() + static_cast<std::size_t>(y) * rowBytes;
-        rows[static_cast<std::size_t>(y)] = to;
-        for (int x = 0; x < in.width; ++x, to += channels) {
-            const std::uint32_t p = alpha && in.premultiplied ? detail::unpremultiply(from[x]) : from[x];
-            to[0] = static_cast<png_byte>((p >> 16) & 0xFF);
-            to[1] = static_cast<png_byte>((p >> 8) & 0xFF);
-            to[2] = static_cast<png_byte>(p & 0xFF);
-            if (alpha) to[3] = static_cast<png_byte>(p >> 24);
-        }
-    }
+    std::vector<png_byte> row(static_cast<std::size_t>(in.width) * (alpha ? 4 : 3));
     std::vector<std::uint8_t> out;
-    out.reserve(bytes.size() / 4 + 1024);
+    out.reserve(static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) / 2 + 1024);
     std::string fault;
-    bool ok = false;
-    try {
-        ok = writePngRows(out, in.width, in.height, alpha, rows.data(), fault);
-    } catch (const std::bad_alloc&) {
-        fault = "out of memory";
-    }
-    if (!ok) throw Error("cannot encode PNG: " + fault);
+    if (!writePngRows(out, in, alpha, row.data(), fault)) throw Error("cannot encode PNG: " + fault);
     return out;
 }
 
