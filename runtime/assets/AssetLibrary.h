@@ -68,7 +68,7 @@ public:
     [[nodiscard]] std::shared_ptr<Sprite> createContainer(const std::string& name) const;
     // A clip or container symbol.
     [[nodiscard]] std::shared_ptr<DisplayObject> createDisplayObject(const std::string& name) const;
-    // A new Sound over the PCM rendered at load (shared, never changed).
+    // A new Sound over the shared PCM (checked at load, rendered on first need).
     [[nodiscard]] std::shared_ptr<Sound> createSound(const std::string& name) const;
     // A copy of the stored pixels at their stored size: the caller may draw into
     // it without changing the picture for anyone else.

@@ -13,6 +13,7 @@
 #include <limits>
 #include <sstream>
 
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Synth.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Error.h"
@@ -972,11 +973,16 @@ void AssetLoader::readShared(const SourceFile& file) {
             claimName(name, file, "sound");
             auto data = std::make_shared<SoundData>();
             try {
-                *data = Synth::render(recipe);
+                // Checked now, rendered when first needed (never in a silent run).
+                const SoundRecipe read = Synth::read(recipe);
+                data->lengthMs = read.lengthMs();
+                data->loop = read.loop();
+                data->lazy = std::make_shared<LazyPcm>(read);
             } catch (const Error& e) {
                 throw Error(file.name + ": sound " + q(name) + ": " + e.what());
             }
             data->name = name;
+            SoundRenderer::instance().add(data->lazy);
             AssetLibrary::Entry entry;
             entry.kind = AssetKind::Sound;
             entry.file = file.name;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Clock.h"
 
@@ -43,16 +45,41 @@ Mixer& Mixer::instance() {
     return mixer;
 }
 
+void Mixer::setSilent(bool silent) {
+    silent_.store(silent);
+    if (silent) return;
+    std::vector<std::shared_ptr<LazyPcm>> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<const Voice*> byOrder;
+        for (const Voice& voice : voices_)
+            if (voice.data && voice.data->lazy && !voice.pcm) byOrder.push_back(&voice);
+        std::sort(byOrder.begin(), byOrder.end(), [](const Voice* a, const Voice* b) { return a->order < b->order; });
+        for (const Voice* voice : byOrder) waiting.push_back(voice->data->lazy);
+    }
+    auto& renderer = SoundRenderer::instance();
+    for (const auto& pcm : waiting) renderer.hurry(pcm);
+}
+
 void Mixer::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * kOutputChannels, 0.0F);
     if (frames == 0 || silent_.load()) return;
     std::lock_guard lock(mutex_);
+    // A play still waiting for its PCM holds back every play asked for after it.
+    std::uint64_t heldFrom = std::numeric_limits<std::uint64_t>::max();
     for (Voice& voice : voices_) {
-        if (!voice.data || voice.playsLeft == 0) {
+        if (!voice.data || voice.playsLeft == 0 || voice.pcm) continue;
+        voice.pcm = voice.data->pcm();
+        if (!voice.pcm) heldFrom = std::min(heldFrom, voice.order);
+    }
+    for (Voice& voice : voices_) {
+        const bool held = !voice.pcm || (!voice.started && voice.order > heldFrom);
+        if (!voice.data || voice.playsLeft == 0 || held) {
             voice.heard = voice.volume;
             continue;
         }
-        const std::vector<float>& pcm = voice.data->samples;
+        voice.started = true;
+        const std::vector<float>& pcm = *voice.pcm;
         // Volume changes are ramped over the buffer so that fades do not click.
         const float step = (voice.volume - voice.heard) / static_cast<float>(frames);
         float gain = voice.heard;
@@ -127,14 +154,18 @@ int Mixer::claim(const std::shared_ptr<SoundChannel>& channel, std::size_t first
     voice.data = channel->data_;
     voice.first = firstSample;
     voice.cursor = firstSample;
-    voice.playsLeft = firstSample < voice.data->samples.size() ? plays : 0;
+    voice.pcm = voice.data->pcm();
+    voice.playsLeft = firstSample < voice.data->sampleCount() ? plays : 0;
     voice.volume = voice.heard = volume;
     std::shared_ptr<const SoundData> previous;
     {
         std::lock_guard lock(mutex_);
+        voice.order = ++claims_;
         previous = std::exchange(voices_[slot].data, nullptr);
         voices_[slot] = std::move(voice);
     }
+    const auto& data = channel->data_;
+    if (data->lazy && !data->pcm() && !silent()) SoundRenderer::instance().hurry(data->lazy);
     return static_cast<int>(slot);
 }
 

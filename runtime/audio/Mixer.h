@@ -6,6 +6,11 @@
 // voices (PCM, cursor, plays left, volume) are shared between the two, behind
 // one mutex held briefly on either side; the audio thread never frees PCM.
 //
+// A play whose PCM is still being rendered waits for it and then starts from
+// its start position; it holds back the plays asked for after it, so sounds
+// are heard in the order they were asked for. Its time on the virtual clock
+// runs as usual.
+//
 // Silent mode (the default, for headless runs) renders nothing, keeps the same
 // timing on the virtual clock and keeps a log of plays, stops and volume
 // changes with their tick. The window host turns it off once its audio device
@@ -54,7 +59,9 @@ public:
     // Silence in silent mode. Safe to call from the audio thread.
     void mix(float* out, std::size_t frames);
 
-    void setSilent(bool silent) { silent_.store(silent); }
+    // Leaving silent mode puts the sounds playing, still to render, at the
+    // front of the renderer's queue (SoundRenderer, which the window host starts).
+    void setSilent(bool silent);
     [[nodiscard]] bool silent() const { return silent_.load(); }
 
     // Mixer channels in use.
@@ -93,6 +100,9 @@ private:
     // Shared with the audio thread, guarded by mutex_.
     struct Voice {
         std::shared_ptr<const SoundData> data;  // null when the channel is free
+        const std::vector<float>* pcm = nullptr;  // null until the PCM is rendered
+        std::uint64_t order = 0;  // the claim's number: plays start in this order
+        bool started = false;     // heard from the first mix that had its PCM
         std::size_t first = 0;   // sample each play starts from
         std::size_t cursor = 0;  // next sample to play
         std::uint32_t playsLeft = 0;  // this one included; 0 once the PCM is over
@@ -102,6 +112,7 @@ private:
     mutable std::mutex mutex_;
     std::array<Voice, kChannels> voices_;
     std::atomic<bool> silent_{true};
+    std::uint64_t claims_ = 0;  // guarded by mutex_
 
     // Main thread only.
     std::array<std::shared_ptr<SoundChannel>, kChannels> channels_;  // the playing channels, kept alive

@@ -52,7 +52,7 @@ SoundChannel::SoundChannel(std::shared_ptr<const SoundData> data, double startMs
 bool SoundChannel::start() {
     if (playing() || isDestroyed() || serial_ != 0) return false;
     auto& mixer = Mixer::instance();
-    const std::size_t first = std::min(data_->samples.size(), SoundData::samplesFor(unitsToMs(startUnits_)));
+    const std::size_t first = std::min(data_->sampleCount(), SoundData::samplesFor(unitsToMs(startUnits_)));
     const int slot = mixer.claim(self<SoundChannel>(), first, playUnits_ == 0 ? 0U : plays_,
                                  static_cast<float>(volume_));
     if (slot < 0) return false;

@@ -1,6 +1,7 @@
 #include "runtime/audio/Synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -57,13 +58,19 @@ struct Note {
     double start = 0, duration = 0, gain = 1;
 };
 
-struct Plan {
+}  // namespace
+
+struct SynthPlan {
     std::vector<Tone> tones;
     std::vector<Note> notes;
     double gatesEnd = 0;    // the last end of a held part
     double contentEnd = 0;  // the last end of a release
     double sounding = 0;    // every note's held part and release, summed
 };
+
+namespace {
+
+using Plan = SynthPlan;
 
 // ---- reading, with errors that name the field ----
 
@@ -603,12 +610,22 @@ Plan readRecipe(const json& recipe, double& lengthMs, bool& loop, double& volume
 
 }  // namespace
 
-SoundData Synth::render(const nlohmann::json& recipe) {
-    double lengthMs = 0, volume = 1;
-    bool loop = false;
-    const Plan plan = readRecipe(recipe, lengthMs, loop, volume);
+std::atomic<std::uint64_t> Synth::renders_{0};
 
-    const std::size_t length = std::max<std::size_t>(1, SoundData::samplesFor(lengthMs));
+SoundRecipe Synth::read(const nlohmann::json& recipe) {
+    SoundRecipe read;
+    auto plan = std::make_shared<Plan>(readRecipe(recipe, read.lengthMs_, read.loop_, read.volume_));
+    read.plan_ = std::move(plan);
+    return read;
+}
+
+std::size_t SoundRecipe::sampleCount() const { return std::max<std::size_t>(1, SoundData::samplesFor(lengthMs_)); }
+
+std::vector<float> Synth::render(const SoundRecipe& recipe) {
+    if (!recipe.plan_) throw Error("an empty sound recipe cannot be rendered");
+    renders_.fetch_add(1, std::memory_order_relaxed);
+    const Plan& plan = *recipe.plan_;
+    const std::size_t length = recipe.sampleCount();
     std::size_t content = 0;
     for (const Note& note : plan.notes)
         content = std::max(content, firstSample(note) + sampleCount(note, plan.tones[note.tone]));
@@ -618,7 +635,7 @@ SoundData Synth::render(const nlohmann::json& recipe) {
         renderNote(note, plan.tones[note.tone], static_cast<std::uint32_t>((i + 1) * 2654435761U), pcm);
     }
 
-    if (loop) {
+    if (recipe.loop_) {
         // The tails past the end sound again over the start, as they will when the loop repeats.
         for (std::size_t i = length; i < pcm.size(); ++i) pcm[i % length] += pcm[i];
     } else if (content > length) {
@@ -627,12 +644,17 @@ SoundData Synth::render(const nlohmann::json& recipe) {
             pcm[length - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     }
     pcm.resize(length);
-    for (float& sample : pcm) sample = std::clamp(sample * static_cast<float>(volume), -1.0F, 1.0F);
+    const auto volume = static_cast<float>(recipe.volume_);
+    for (float& sample : pcm) sample = std::clamp(sample * volume, -1.0F, 1.0F);
+    return pcm;
+}
 
+SoundData Synth::render(const nlohmann::json& recipe) {
+    const SoundRecipe read = Synth::read(recipe);
     SoundData data;
-    data.samples = std::move(pcm);
-    data.lengthMs = lengthMs;
-    data.loop = loop;
+    data.samples = render(read);
+    data.lengthMs = read.lengthMs();
+    data.loop = read.loop();
     return data;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The synthesiser: renders a sound recipe (JSON) to PCM at load time.
+// The synthesiser: reads a sound recipe (JSON) and renders it to PCM.
 //
 // ---------------------------------------------------------------------------
 // SOUND RECIPES
@@ -95,16 +95,50 @@
 // as in: voices[2].wave: unknown waveform "sinus" (sine, square, triangle, saw
 // or noise).
 // ---------------------------------------------------------------------------
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "runtime/audio/SoundData.h"
 
 namespace rt {
 
+struct SynthPlan;
+
+// A recipe read and checked, not rendered yet: what it lasts and what it
+// plays. Cheap to copy (the notes are shared).
+class SoundRecipe {
+public:
+    [[nodiscard]] double lengthMs() const { return lengthMs_; }
+    [[nodiscard]] bool loop() const { return loop_; }
+    // Samples the rendered PCM holds (at least one).
+    [[nodiscard]] std::size_t sampleCount() const;
+
+private:
+    friend class Synth;
+    std::shared_ptr<const SynthPlan> plan_;
+    double lengthMs_ = 0;
+    double volume_ = 1;
+    bool loop_ = false;
+};
+
 class Synth {
 public:
-    // Renders a recipe to mono PCM at SoundData::kSampleRate; the name is left empty.
+    // Reads and checks a recipe without rendering it; throws rt::Error as render does.
+    [[nodiscard]] static SoundRecipe read(const nlohmann::json& recipe);
+    // Renders a read recipe to its PCM (sampleCount() samples). Any thread.
+    [[nodiscard]] static std::vector<float> render(const SoundRecipe& recipe);
+    // Reads and renders a recipe to mono PCM at SoundData::kSampleRate; the name is left empty.
     [[nodiscard]] static SoundData render(const nlohmann::json& recipe);
+
+    // Recipes rendered since the start of the process.
+    [[nodiscard]] static std::uint64_t renderCount() { return renders_.load(); }
+
+private:
+    static std::atomic<std::uint64_t> renders_;
 };
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Encode.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Pixels.h"
 
@@ -81,11 +82,7 @@ std::uint64_t Renderer::directDrawings() const { return caches_->counts().direct
 std::uint64_t Renderer::cachedDrawings() const { return caches_->counts().cachedDrawings; }
 std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
 
-void Renderer::writePng(const std::string& path) const {
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw Error("cannot write the frame to \"" + path + "\": " + cairo_status_to_string(status));
-}
+void Renderer::writePng(const std::string& path) const { writePngFile(surface_, path); }
 
 void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, std::optional<Rect> clip,
               bool smoothing) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Log.h"
 
@@ -31,6 +32,7 @@ AudioOutput::AudioOutput() {
         return;
     }
     Mixer::instance().setSilent(false);
+    SoundRenderer::instance().start();  // the sounds' PCM, off the main thread
     SDL_PauseAudioDevice(device_, 0);
 }
 

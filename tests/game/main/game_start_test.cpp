@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/Root.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/SoundData.h"
+#include "runtime/audio/Synth.h"
 #include "game/events/EventUI.h"
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/UIMain.h"
@@ -119,6 +122,23 @@ TEST_F(GameTest, MusicWaitsForTheFirstMoveOverTheGameThenStartsTheMenuMusic) {
     // Later moves change nothing.
     player_->moveTo(rt::Point{100, 100});
     EXPECT_TRUE(newSounds().empty());
+}
+
+TEST_F(GameTest, AHeadlessRunRendersNoSoundItDoesNotPlayYetTimesThemByTheirRecipes) {
+    const std::uint64_t rendered = rt::Synth::renderCount();
+    start();
+    player_->moveTo(kAside);  // the menu music starts
+    ASSERT_TRUE(sounds()->musicChannel());
+    player_->moveTo(rt::Point{100, 100});
+    host_->tick(30);
+    EXPECT_THAT(newSounds(), ::testing::Contains("play music_menu"));
+    EXPECT_EQ(rt::Synth::renderCount(), rendered);
+
+    // The library knows each sound's length from its recipe all the same.
+    const auto music = rt::AssetLibrary::main()->createSound("music_menu");
+    EXPECT_GT(music->length(), 1000);
+    EXPECT_EQ(music->data()->sampleCount(), rt::SoundData::samplesFor(music->length()));
+    EXPECT_FALSE(music->data()->pcm());
 }
 
 TEST_F(GameTest, WithMusicSavedOffTheFirstMoveLeavesItOffAndTheToggleShowsItFromTheStart) {

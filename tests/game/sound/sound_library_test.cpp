@@ -10,6 +10,7 @@
 
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/LazyPcm.h"
 
 namespace mirel {
 namespace {
@@ -41,17 +42,20 @@ TEST(SoundLibrary, EveryNameOfTheSoundTableIsItsOwnAudibleSound) {
     // The art's program components are registered by the game, not here.
     auto library = rt::AssetLibrary::load(std::string(root) + "/assets", {.requireRegisteredClasses = false});
 
+    rt::SoundRenderer::instance().finish();  // the window host's worker renders every sound
     std::map<std::vector<float>, std::string> seen;
     for (const auto& name : soundTable()) {
         SCOPED_TRACE(name);
         ASSERT_EQ(library->kindOf(name), rt::AssetKind::Sound);
         const auto data = library->soundData(name);
+        ASSERT_TRUE(data->pcm());
+        const std::vector<float>& samples = *data->pcm();
         float peak = 0;
-        for (float s : data->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : samples) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.1f);
         EXPECT_LE(peak, 1.0f);
         EXPECT_EQ(data->loop, name.rfind("music_", 0) == 0 || name == PlaySounds::SOUND_BOOST);
-        const auto [other, fresh] = seen.emplace(data->samples, name);
+        const auto [other, fresh] = seen.emplace(samples, name);
         EXPECT_TRUE(fresh) << name << " sounds exactly like " << other->second;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 
@@ -107,11 +108,15 @@ TEST_F(SampleLibrary, TheSparkleCatchesThePointerAroundItsStarButNotFurther) {
     EXPECT_FALSE(drawing->hits({28, 28}));  // a corner of the box, outside the disc
 }
 
-TEST_F(SampleLibrary, SoundsAreRenderedAtLoad) {
+TEST_F(SampleLibrary, SoundsAreCheckedAtLoadAndRenderedWhenFirstNeeded) {
     auto click = library->createSound("sample_click");
     EXPECT_EQ(click->name(), "sample_click");
     EXPECT_GT(click->length(), 0);
-    EXPECT_FALSE(click->data()->samples.empty());
+    ASSERT_TRUE(click->data()->lazy);
+    EXPECT_FALSE(click->data()->pcm());
+    click->data()->lazy->render();
+    ASSERT_TRUE(click->data()->pcm());
+    EXPECT_EQ(click->data()->pcm()->size(), SoundData::samplesFor(click->length()));
     EXPECT_NE(library->createSound("sample_click"), click);
     EXPECT_EQ(library->createSound("sample_click")->data(), click->data());
 }

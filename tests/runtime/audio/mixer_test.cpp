@@ -1,12 +1,17 @@
-// What the window host's audio callback pulls from the mixer.
+// What the window host's audio callback pulls from the mixer, also while a
+// sound's PCM is still being rendered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/audio/Sound.h"
+#include "runtime/audio/Synth.h"
 #include "runtime/core/Clock.h"
 
 namespace {
@@ -21,6 +26,22 @@ protected:
         data->lengthMs = ms;
         data->samples.assign(rt::SoundData::samplesFor(ms), level);
         return rt::make<rt::Sound>(std::move(data));
+    }
+    // A 300 ms rising saw, different at every sample, its PCM not rendered yet.
+    static std::shared_ptr<rt::SoundData> pending(const char* name) {
+        auto data = std::make_shared<rt::SoundData>();
+        const auto recipe = rt::Synth::read(nlohmann::json::parse(
+            R"({"voices": [{"wave": "saw", "freq": 200, "freqEnd": 900, "duration": 300, "attack": 0, "release": 0}]})"));
+        data->name = name;
+        data->lengthMs = recipe.lengthMs();
+        data->lazy = std::make_shared<rt::LazyPcm>(recipe);
+        return data;
+    }
+    static std::vector<float> left(std::size_t n) {
+        const auto out = frames(n);
+        std::vector<float> side;
+        for (std::size_t i = 0; i < n; ++i) side.push_back(out[2 * i]);
+        return side;
     }
     // One mix of n frames, into a buffer holding garbage, so every value must be written.
     static std::vector<float> frames(std::size_t n) {
@@ -88,6 +109,48 @@ TEST_F(MixerOutput, LoopsRepeatThePcmFromTheStartPositionOnly) {
     EXPECT_FLOAT_EQ(out[2 * 440], 0.25F);
     EXPECT_FLOAT_EQ(out[2 * 441], 0.0F);
     EXPECT_FLOAT_EQ(out[2 * 999], 0.0F);
+}
+
+TEST_F(MixerOutput, APlayAskedForBeforeItsPcmWaitsThenStartsFromItsStartAndHoldsBackLaterOnes) {
+    const auto data = pending("sound_rise");
+    auto rise = rt::make<rt::Sound>(data)->play(100);  // from 100 ms in
+    ASSERT_TRUE(rise);
+    auto after = steady(0.25F)->play();  // asked for later, its PCM at hand
+    ASSERT_TRUE(after);
+
+    // Nothing is heard while the first one's PCM is missing, not even the second.
+    for (int buffer = 0; buffer < 3; ++buffer)
+        for (float sample : left(256)) EXPECT_EQ(sample, 0.0F);
+    for (int tick = 0; tick < 3; ++tick) rt::Clock::instance().tick();  // the clock goes on as usual
+    EXPECT_NEAR(rise->position(), 200, 0.01);
+
+    data->lazy->render();
+    ASSERT_TRUE(data->pcm());
+    const std::vector<float>& pcm = *data->pcm();
+    const std::size_t first = rt::SoundData::samplesFor(100);
+    const auto out = left(512);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        ASSERT_FLOAT_EQ(out[i], std::clamp(pcm[first + i] + 0.25F, -1.0F, 1.0F)) << "sample " << i;
+}
+
+TEST_F(MixerOutput, AStopWhileWaitingSilencesIt) {
+    const auto data = pending("sound_rise");
+    auto rise = rt::make<rt::Sound>(data)->play();
+    rise->stop();
+    data->lazy->render();
+    for (float sample : left(256)) EXPECT_EQ(sample, 0.0F);
+    EXPECT_EQ(rt::Mixer::instance().busyChannels(), 0);
+}
+
+TEST_F(MixerOutput, ThePcmRenderedLaterIsTheOneRenderedAtOnce) {
+    const auto recipe = nlohmann::json::parse(R"({"loop": true, "tempo": 240, "sequences": [
+        {"instrument": {"wave": "triangle", "release": 300}, "notes": [["C5", 1], ["G4", 1]]}]})");
+    auto lazy = std::make_shared<rt::LazyPcm>(rt::Synth::read(recipe));
+    rt::SoundRenderer::instance().add(lazy);
+    rt::SoundRenderer::instance().finish();  // the worker renders what was queued
+    ASSERT_TRUE(lazy->pcm());
+    EXPECT_EQ(*lazy->pcm(), rt::Synth::render(recipe).samples);
+    EXPECT_EQ(lazy->pcm()->size(), lazy->sampleCount());
 }
 
 }  // namespace

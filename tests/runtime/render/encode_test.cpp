@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -11,6 +12,8 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Encode.h"
+#include "runtime/render/Pixels.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/Support.h"
 
@@ -90,6 +93,77 @@ TEST(Encoding, AFrameWrittenAsPngReadsBackAsTheSameImage) {
     ASSERT_EQ(cairo_surface_status(decoded), CAIRO_STATUS_SUCCESS);
     EXPECT_TRUE(sameImage(decoded, renderer.surface()));
     cairo_surface_destroy(decoded);
+}
+
+// A PNG read back by libpng as straight RGBA, and whether the file itself had alpha.
+struct DecodedPng {
+    int width = 0, height = 0;
+    bool alpha = false;
+    std::vector<std::uint8_t> rgba;
+};
+DecodedPng decodePng(const std::vector<std::uint8_t>& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    DecodedPng out;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return out;
+    out.alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return out;
+}
+
+TEST(Encoding, PngKeepsEveryStraightAlphaPixelAndDropsAlphaOnlyWhenAllIsOpaque) {
+    auto picture = make<BitmapData>(37, 21, true, 0);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 37; ++x)
+            picture->setPixel(x, y, (static_cast<std::uint32_t>(x * 7 + y) & 0xFF) << 24 |
+                                          static_cast<std::uint32_t>(x * 5) << 16 |
+                                          static_cast<std::uint32_t>(y * 11) << 8 | static_cast<std::uint32_t>(x ^ y));
+    const DecodedPng d = decodePng(encodePng(*picture));
+    ASSERT_EQ(d.width, 37);
+    ASSERT_EQ(d.height, 21);
+    EXPECT_TRUE(d.alpha);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const std::uint32_t p = picture->pixel(x, y);
+            const std::uint8_t* q = &d.rgba[(static_cast<std::size_t>(y) * 37 + x) * 4];
+            const std::uint32_t back = std::uint32_t{q[3]} << 24 | std::uint32_t{q[0]} << 16 |
+                                       std::uint32_t{q[1]} << 8 | q[2];
+            ASSERT_EQ(back, p) << x << "," << y;
+        }
+
+    // An opaque bitmap, and a transparent one whose every pixel is opaque, as RGB.
+    for (const bool transparent : {false, true}) {
+        auto opaque = make<BitmapData>(16, 9, transparent, 0xFF2080C0);
+        opaque->setPixel(3, 4, 0xFFFFFFFF);
+        const DecodedPng o = decodePng(encodePng(*opaque));
+        ASSERT_EQ(o.width, 16) << transparent;
+        EXPECT_FALSE(o.alpha) << transparent;
+        EXPECT_EQ(o.rgba[0], 0x20);
+        EXPECT_EQ(o.rgba[2], 0xC0);
+        EXPECT_EQ(o.rgba[(4 * 16 + 3) * 4 + 1], 0xFF);
+    }
+}
+
+TEST(Encoding, AFrameWithSeeThroughPixelsIsWrittenWithStraightAlpha) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 2);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, 1, 0.5, 0, 0.5);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const DecodedPng d = decodePng(encodePng(surface));
+    const std::uint32_t premultiplied = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface))[0];
+    cairo_surface_destroy(surface);
+    ASSERT_EQ(d.width, 4);
+    ASSERT_TRUE(d.alpha);
+    const std::uint32_t straight = detail::unpremultiply(premultiplied);
+    EXPECT_EQ(d.rgba[0], (straight >> 16) & 0xFF);
+    EXPECT_EQ(d.rgba[1], (straight >> 8) & 0xFF);
+    EXPECT_EQ(d.rgba[3], straight >> 24);
+    EXPECT_NEAR(d.rgba[1], 128, 2);
 }
 
 TEST(Encoding, WritingWhereNoFileCanBeMadeThrowsAnErrorNamingThePath) {
