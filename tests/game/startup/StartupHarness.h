@@ -20,6 +20,7 @@
 #include "game/Template/TextLoader.h"
 #include "game/devutils/Attach.h"
 #include "game/localization/GameInfo.h"
+#include "game/quilloSystemTool/QuilloSetting.h"
 #include "game/registry/StartupClasses.h"
 #include "game/ui/UILoading.h"
 #include "runtime/assets/AssetLibrary.h"
@@ -87,6 +88,8 @@ protected:
         rt::clearLog();
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
+        mirel::resetPortalServices();
+        mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
         TestMain::builtAtTick.reset();
         TestMain::mainContainer.reset();
         TestMain::destroyed = false;
@@ -107,6 +110,7 @@ protected:
         mirel::Attach::currentDomain = nullptr;
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
+        mirel::resetPortalServices();
         TestMain::mainContainer.reset();
         rt::resetSystemServices();
         rt::Clock::instance().reset();
