@@ -1,7 +1,7 @@
 #pragma once
 // The portal set-up the document makes on frame 1. A stand-in until the portal
-// component is built: it records the portal type in GameInfo and does nothing
-// else yet (no language choice, no context menu).
+// component is built: it records the portal set-up in GameInfo (the page name
+// only when given) and does nothing else yet (no language choice, no context menu).
 #include <optional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "game/manager/AwardManager.h"
 
 #include "game/data/Data.h"
+#include "game/quilloSystemTool/Award_HighScore.h"
 #include "runtime/core/Log.h"
 
 namespace mirel {
@@ -15,7 +16,9 @@ void AwardManager::send(int number, bool& flag) {
     // Set and saved before the submission, whatever becomes of it.
     flag = true;
     Data::saveUserProfile();
-    _submitted.push_back("award" + std::to_string(number));
+    const std::string id = "award" + std::to_string(number);
+    _submitted.push_back(id);
+    Award_HighScore::instance().submitAchievement(id);
     rt::log("send award " + std::to_string(number));
 }
 

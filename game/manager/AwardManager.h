@@ -1,10 +1,9 @@
 #pragma once
 // The game's five one-time awards, each guarded by its flag in the saved
 // profile: the first call whose flag is clear sets it, saves the profile and
-// submits "award1" … "award5" to the publisher; every later call does nothing.
-//
-// TEMPORARY: until the publisher's award service is connected, a submission
-// is only recorded (submitted()).
+// submits "award1" … "award5" to the publisher's award service (through
+// Award_HighScore); every later call does nothing. An award that meets an
+// unavailable service is not tried again for this profile.
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ public:
     // Every food of both sides has three stars.
     void sendAward_5();
 
-    // The award ids submitted in this run, in order.
+    // The award ids handed to the award service in this run, in order.
     [[nodiscard]] const std::vector<std::string>& submitted() const { return _submitted; }
     // Forgets the record (tests).
     void clearSubmitted() { _submitted.clear(); }

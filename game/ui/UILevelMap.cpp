@@ -99,7 +99,7 @@ void UILevelMap::removeChangeBtn() {
 }
 
 void UILevelMap::setLoginHint() {
-    if (auto login = _uiMc->childByName("loginMc")) login->setVisible(!QuilloSetting::instance().checkUserLogin());
+    if (auto login = _uiMc->childByName("loginMc")) login->setVisible(!QuilloSetting::instance().isLoggedIn());
 }
 
 void UILevelMap::updateGame() {

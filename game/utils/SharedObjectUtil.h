@@ -42,6 +42,8 @@ public:
     // The store records are opened in: the program's own unless tests set another
     // (a fresh store on the same folder is a restart). Null puts back the program's.
     static void useStore(rt::Store* store) { store_ = store; }
+    // The data directory of that store (empty when none is known).
+    [[nodiscard]] static std::filesystem::path dataDirectory() { return store().dataDirectory(); }
     // Forgets the names, the waiting record and any store set by a test.
     static void reset();
 

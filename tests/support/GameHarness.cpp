@@ -1,5 +1,7 @@
 #include "tests/support/GameHarness.h"
 
+#include "game/quilloSystemTool/QuilloSetting.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -92,6 +94,9 @@ void resetGameGlobals() {
     mirel::Data::reset();
     mirel::SharedObjectUtil::reset();
     mirel::Attach::currentDomain.reset();
+    // A portal that answers on the next tick, so the loading gate opens at once.
+    mirel::resetPortalServices();
+    mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
 }
 
 void GameMcTest::TearDown() {

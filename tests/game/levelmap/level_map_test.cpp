@@ -3,6 +3,7 @@
 // the help window, the way back, and the food number a button's name gives.
 #include <optional>
 
+#include "game/quilloSystemTool/QuilloSetting.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UISelectCharacter.h"
 #include "game/ui/components/AngleChooseFood.h"
@@ -280,6 +281,36 @@ TEST_F(LevelMapScreenTest, TheLoginHintShowsWhileNotLoggedInOnBothSides) {
     EXPECT_TRUE(art()->childByName("loginMc")->visible());
     turnPage();
     EXPECT_TRUE(art()->childByName("loginMc")->visible());
+}
+
+// The hint asks a player who is not logged in to the portal to log in.
+TEST_F(LevelMapScreenTest, TheLoginHintFollowsThePortalLoginState) {
+    struct Case {
+        const char* name;
+        bool guest, offline, shown;
+    };
+    const std::vector<Case> cases{
+        {"the local player", false, false, false},
+        {"a guest", true, false, true},
+        {"offline", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mirel::resetPortalServices();
+        mirel::PortalSettings settings;
+        settings.guest = c.guest;
+        settings.offline = c.offline;
+        mirel::LocalPortal::use(settings);
+        mirel::QuilloSetting::instance().init(*gameMc_, "marvesta");
+        host_->tick(rt::msToTicks(200));
+        openMap();
+        EXPECT_EQ(art()->childByName("loginMc")->visible(), c.shown);
+        turnPage();
+        EXPECT_EQ(art()->childByName("loginMc")->visible(), c.shown);
+        manager_->destroy();
+        manager_.reset();
+    }
+    mirel::resetPortalServices();
 }
 
 TEST_F(LevelMapScreenTest, TheMenuMusicGoesOnFromTheCharacterSelect) {

@@ -28,6 +28,7 @@
 #include "game/devutils/Attach.h"
 #include "game/devutils/TC.h"
 #include "game/localization/GameInfo.h"
+#include "game/quilloSystemTool/ZodideDozavServices.h"
 #include "game/manager/UIManager.h"
 #include "game/ui/components/PlaySounds.h"
 #include "game/uploadTool/UploadTool.h"
@@ -95,6 +96,8 @@ protected:
     void start(const std::map<std::string, rt::Value>& constants = {}) {
         stop();
         resetGlobals();
+        // The portal of the settings file in the data folder, as the program has it.
+        if (portalFromSettingsFile_) mirel::ZodideDozavServices::install(nullptr);
         store_ = std::make_unique<rt::Store>();
         store_->setDataDirectory(dataDir());
         if (writes_) store_->setWriteHook([this](const rt::Record&, std::size_t written, std::size_t) {
@@ -178,6 +181,7 @@ protected:
     std::unique_ptr<player::ScriptedPlayer> player_;
     std::optional<std::string> stageQualityBeforeStart_;
     std::optional<int> writes_;
+    bool portalFromSettingsFile_ = false;
 };
 
 }  // namespace main_test

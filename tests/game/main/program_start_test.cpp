@@ -36,8 +36,8 @@ protected:
     std::string out_, err_;
 };
 
-TEST_F(ProgramStartTest, FiveTicksStartTheGameWriteTheDefaultProfileAndASecondRunSavesNothing) {
-    const std::string args = "--headless --ticks 5 --data-dir '" + data().string() + "'";
+TEST_F(ProgramStartTest, SixTicksStartTheGameWriteTheDefaultProfileAndASecondRunSavesNothing) {
+    const std::string args = "--headless --ticks 6 --data-dir '" + data().string() + "'";
     ASSERT_EQ(run(args), 0) << err_;
     // The developer log, echoed on standard error: the three frames in order.
     const auto script0 = err_.find("script0"), script1 = err_.find("script1"), script2 = err_.find("script2");
@@ -59,7 +59,7 @@ TEST_F(ProgramStartTest, FiveTicksStartTheGameWriteTheDefaultProfileAndASecondRu
 }
 
 TEST_F(ProgramStartTest, TheControlModeFindsTheMainMenuInGameMc) {
-    std::ofstream(temp_.path() / "in.txt") << "tick\nfind " << kMenu << "/startBtn\nquit\n";
+    std::ofstream(temp_.path() / "in.txt") << "tick 6\nfind " << kMenu << "/startBtn\nquit\n";
     ASSERT_EQ(run("--headless --control --data-dir '" + data().string() + "' < '" + (temp_.path() / "in.txt").string() + "'"),
               0)
         << err_;

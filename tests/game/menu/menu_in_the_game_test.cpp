@@ -34,7 +34,8 @@ protected:
                 stage.addChild(root_);
             },
             rt::HeadlessHost::StartEnd::ByCall);
-        for (int i = 0; i < 5 && !host_->startIsOver(); ++i) host_->tick();
+        // The local portal answers after 200 ms (6 ticks).
+        for (int i = 0; i < 10 && !host_->startIsOver(); ++i) host_->tick();
         ASSERT_TRUE(host_->startIsOver());
         player_ = std::make_unique<player::ScriptedPlayer>(*host_);
     }

@@ -20,6 +20,7 @@
 #include "game/Template/TextLoader.h"
 #include "game/devutils/Attach.h"
 #include "game/localization/GameInfo.h"
+#include "game/quilloSystemTool/QuilloSetting.h"
 #include "game/registry/StartupClasses.h"
 #include "game/ui/UILoading.h"
 #include "runtime/assets/AssetLibrary.h"
@@ -88,6 +89,8 @@ protected:
         rt::setLogEcho(false);
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
+        mirel::resetPortalServices();
+        mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
         TestMain::builtAtTick.reset();
         TestMain::mainContainer.reset();
         TestMain::destroyed = false;
@@ -108,6 +111,7 @@ protected:
         mirel::Attach::currentDomain = nullptr;
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
+        mirel::resetPortalServices();
         TestMain::mainContainer.reset();
     }
 

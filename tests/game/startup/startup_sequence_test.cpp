@@ -75,7 +75,10 @@ TEST_F(StartupTest, ACompleteDocumentPassesAllThreeFramesInTheFirstTick) {
     EXPECT_TRUE(root_->loadingComplete());  // announced in step (1) of the first tick
     EXPECT_EQ(root_->currentFrame(), 3);
     EXPECT_FALSE(root_->isPlaying());
-    EXPECT_THAT(rt::logLines(), ElementsAre("script0", "script1", "script2"));
+    // The services connection answered in step (1), before the gate's check.
+    EXPECT_THAT(rt::logLines(),
+                ElementsAre("script0", ::testing::StartsWith("|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::"),
+                            "script1", "script2"));
     // The loading text went unseen, the loading screen was made and taken down at once.
     EXPECT_FALSE(root_->textLoader());
     EXPECT_FALSE(root_->loadingScreen());

@@ -53,7 +53,7 @@ TEST_F(ProgramTest, APipedScriptIsAnsweredLineByLineOnStandardOutputUntilQuit) {
     // The game: the document is the stage's first child, "GameMc" in its main
     // container, the version label beside it.
     const std::string script =
-        "tick 3\n"
+        "tick 6\n"  // the local portal answers after 200 ms
         "find Clip#0/__mainMc/GameMc\n"
         "point Clip#0/__mainMc/GameMc\n"
         "click 330 240\n"
@@ -70,13 +70,13 @@ TEST_F(ProgramTest, APipedScriptIsAnsweredLineByLineOnStandardOutputUntilQuit) {
         answers.push_back(Json::parse(line));
     }
     ASSERT_EQ(answers.size(), 8u) << out_;
-    EXPECT_EQ(answers[0], Json::parse(R"({"ok":true,"tick":3})"));
+    EXPECT_EQ(answers[0], Json::parse(R"({"ok":true,"tick":6})"));
     EXPECT_EQ(answers[1]["node"]["name"], "GameMc");
     EXPECT_EQ(answers[1]["node"]["class"], "Sprite");
     EXPECT_TRUE(answers[2]["x"].is_number() && answers[2]["y"].is_number());
     EXPECT_EQ(answers[3], Json::parse(R"({"ok":true})"));
     EXPECT_THAT(answers[4]["error"].get<std::string>(), ::testing::HasSubstr("make"));
-    EXPECT_EQ(answers[5], Json::parse(R"({"ok":true,"tick":4})"));
+    EXPECT_EQ(answers[5], Json::parse(R"({"ok":true,"tick":7})"));
     EXPECT_EQ(answers[6]["node"]["text"], "v1.00");
     EXPECT_EQ(answers[7], Json::parse(R"({"ok":true})"));
 }
