@@ -10,6 +10,7 @@
 
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/assets/AssetLibrary.h"
+#include "tests/support/TempDir.h"
 
 namespace mirel {
 namespace {
@@ -36,10 +37,8 @@ TEST(SoundLibrary, EveryNameOfTheSoundTableIsItsOwnAudibleSound) {
     ASSERT_EQ(soundTable().size(), 50u);
     ASSERT_EQ(std::set<std::string>(soundTable().begin(), soundTable().end()).size(), 50u);
 
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
     // The art's program components are registered by the game, not here.
-    auto library = rt::AssetLibrary::load(std::string(root) + "/assets", {.requireRegisteredClasses = false});
+    auto library = rt::AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
 
     std::map<std::vector<float>, std::string> seen;
     for (const auto& name : soundTable()) {

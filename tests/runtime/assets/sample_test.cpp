@@ -5,13 +5,13 @@
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "tests/support/TempDir.h"
 
 namespace rt {
 namespace {
 
 std::filesystem::path sampleFolder() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "assets" / "sample";
+    return test_support::sourceDir() / "assets" / "sample";
 }
 
 class SampleLibrary : public ::testing::Test {
