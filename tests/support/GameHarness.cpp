@@ -25,22 +25,6 @@
 
 namespace game_test {
 
-TempDir::TempDir(const std::string& tag) {
-    std::string pattern = (fs::temp_directory_path() / ("marvesta-" + tag + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-fs::path sourceDir() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return root ? fs::path(root) : fs::path(MARVESTA_ASSET_DIR).parent_path();
-}
-
 fs::path copyGameAssets(const std::vector<std::string>& parts) {
     static TempDir programFolder("assets");
     static int made = 0;

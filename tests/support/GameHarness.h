@@ -42,28 +42,15 @@
 #include "runtime/store/Store.h"
 #include "runtime/tween/Tweens.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/TempDir.h"
 
 namespace game_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary directory ("marvesta-<tag>-…"),
-// removed with everything in it at the end.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag = "test");
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// The project root the tests are given (MARVESTA_SOURCE_DIR); without it, the
-// folder above the game's assets.
-[[nodiscard]] fs::path sourceDir();
+// The temporary and source folders every area shares (tests/support/TempDir.h).
+using test_support::sourceDir;
+using test_support::TempDir;
 
 // A fresh folder that lives as long as the test program, holding copies of the
 // named folders of the project's assets/ ("cooking", "sounds", …) side by side,

@@ -20,7 +20,7 @@
 #include "game/ui/components/AbstractPopWin.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/logic/cooking/ActionProgressBar.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace cocktail_test {
 namespace {

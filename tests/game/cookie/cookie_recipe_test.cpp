@@ -16,7 +16,7 @@
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "tests/game/cookie/CookieHarness.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace cookie_test {
 namespace {

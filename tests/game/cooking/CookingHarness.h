@@ -14,7 +14,7 @@
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/display/Sprite.h"
-#include "tests/game/cooking/TestRecipe.h"
+#include "tests/game/cooking/PanAndSpoonRecipe.h"
 #include "tests/support/GameHarness.h"
 
 namespace cooking_test {

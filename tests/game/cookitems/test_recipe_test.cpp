@@ -16,7 +16,7 @@
 #include "runtime/host/DisplayPath.h"
 #include "runtime/store/Store.h"
 #include "tests/game/cookitems/CookHarness.h"
-#include "tests/game/cookitems/TestRecipe.h"
+#include "tests/game/cookitems/EveryMechanismRecipe.h"
 
 namespace cookitems_test {
 namespace {

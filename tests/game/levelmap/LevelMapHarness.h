@@ -37,6 +37,7 @@
 #include "runtime/host/DisplayPath.h"
 #include "runtime/host/HeadlessHost.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/TempDir.h"
 
 namespace levelmap_test {
 
@@ -45,29 +46,8 @@ using mirel::EventUI;
 using mirel::GlobalData;
 using mirel::MyGamesettings;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-levelmap-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-inline fs::path sourceDir() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return root ? fs::path(root) : fs::path(MARVESTA_ASSET_DIR).parent_path();
-}
+using test_support::sourceDir;
+using test_support::TempDir;
 
 inline const std::vector<std::string>& mapSounds() {
     static const std::vector<std::string> names{

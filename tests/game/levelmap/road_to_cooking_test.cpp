@@ -6,7 +6,7 @@
 #include "game/ui/UILevelMap.h"
 #include "game/ui/UISelectCharacter.h"
 #include "game/ui/components/PlayLevelWin.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/host/DisplayPath.h"
 #include "runtime/tween/Tweens.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {

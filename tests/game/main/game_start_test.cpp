@@ -10,7 +10,7 @@
 #include "game/events/EventUI.h"
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/UIMain.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {

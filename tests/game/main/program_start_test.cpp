@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {

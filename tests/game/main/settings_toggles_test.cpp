@@ -10,7 +10,7 @@
 #include "game/ui/components/QualityButton.h"
 #include "game/ui/components/SoundButton.h"
 #include "runtime/display/Symbol.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {

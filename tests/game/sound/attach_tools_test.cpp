@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TempAssets.h"
+#include "tests/support/AssetFolder.h"
 #include "game/devutils/Attach.h"
 #include "game/devutils/GC.h"
 #include "game/devutils/Tools.h"
@@ -52,7 +52,7 @@ protected:
         Attach::clearBitmapDataCache();
         Attach::currentDomain = nullptr;
     }
-    testing::TempAssets mainFolder, otherFolder;
+    test_support::AssetFolder mainFolder, otherFolder;
     std::shared_ptr<rt::AssetLibrary> library, other;
 };
 

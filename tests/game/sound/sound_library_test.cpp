@@ -11,6 +11,7 @@
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/audio/LazyPcm.h"
+#include "tests/support/TempDir.h"
 
 namespace mirel {
 namespace {
@@ -37,10 +38,8 @@ TEST(SoundLibrary, EveryNameOfTheSoundTableIsItsOwnAudibleSound) {
     ASSERT_EQ(soundTable().size(), 50u);
     ASSERT_EQ(std::set<std::string>(soundTable().begin(), soundTable().end()).size(), 50u);
 
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
     // The art's program components are registered by the game, not here.
-    auto library = rt::AssetLibrary::load(std::string(root) + "/assets", {.requireRegisteredClasses = false});
+    auto library = rt::AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
 
     rt::SoundRenderer::instance().finish();  // the window host's worker renders every sound
     std::map<std::vector<float>, std::string> seen;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TempAssets.h"
 #include "game/devutils/Attach.h"
 #include "game/ui/components/PlaySounds.h"
 #include "game/utils/SoundsManager.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
+#include "tests/support/AssetFolder.h"
 
 namespace mirel {
 namespace {
@@ -22,7 +22,7 @@ using Kind = rt::SoundLogRecord::Kind;
 class SoundsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static testing::TempAssets folder;
+        static test_support::AssetFolder folder;
         folder.write("sounds().json", R"({"sounds": {
           "sound_a": {"voices": [{"freq": 440, "duration": 50}], "length": 1000},
           "sound_b": {"voices": [{"freq": 660, "duration": 50}], "length": 500},

@@ -31,15 +31,13 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
 #include "tests/support/RuntimeReset.h"
+#include "tests/support/TempDir.h"
 
 namespace startup_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path sourceDir() {
-    const char* dir = std::getenv("MARVESTA_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(MARVESTA_ASSET_DIR).parent_path();
-}
+using test_support::sourceDir;
 
 // The start-up art, loaded once per test program.
 inline std::shared_ptr<const rt::AssetLibrary> startupArt() {

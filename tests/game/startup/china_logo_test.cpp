@@ -48,12 +48,12 @@ TEST_F(StartupTest, TheChinaPortalPlaysItsLogoFor120TicksBeforeTheMainClass) {
 
 TEST_F(StartupTest, WithoutTheLogoArtTheChinaPortalStartsTheMainClassAtOnce) {
     // The start-up art without the logo: the loading screen only.
-    const fs::path folder = fs::temp_directory_path() / ("gstart-nologo-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    for (const char* file : {"loading.json", "loading_scene.svg"})
-        fs::copy_file(sourceDir() / "assets" / "startup" / file, folder / file, fs::copy_options::overwrite_existing);
-    mirel::Attach::currentDomain = rt::AssetLibrary::load(folder);
-    fs::remove_all(folder);
+    {
+        const test_support::TempDir folder("nologo");
+        for (const char* file : {"loading.json", "loading_scene.svg"})
+            fs::copy_file(sourceDir() / "assets" / "startup" / file, folder.path() / file);
+        mirel::Attach::currentDomain = rt::AssetLibrary::load(folder.path());
+    }
     ASSERT_FALSE(mirel::Attach::currentDomain->has(mirel::ZodideDozavChinaLogo::ART_LOGO_ANIMATION));
     start({.portalType = "china"});
     tick();

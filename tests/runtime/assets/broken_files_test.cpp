@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TempAssets.h"
+#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Error.h"
 
 namespace rt {
 namespace {
 
-using testing::TempAssets;
+using test_support::AssetFolder;
 
 struct Broken {
     const char* story;
@@ -56,7 +56,7 @@ const Broken kBroken[] = {
 TEST(BrokenLibrary, EachFaultIsRefusedAtLoadNamingTheFileAndTheSymbol) {
     for (const auto& b : kBroken) {
         SCOPED_TRACE(b.story);
-        TempAssets assets;
+        AssetFolder assets;
         assets.write("good.json", R"({"symbols": {"Art_fine": {"frames": 1}}})");
         assets.write(std::string("broken/") + b.file, b.text);
         try {
@@ -72,12 +72,12 @@ TEST(BrokenLibrary, EachFaultIsRefusedAtLoadNamingTheFileAndTheSymbol) {
 }
 
 TEST(BrokenLibrary, AMissingFolderIsRefused) {
-    TempAssets assets;
+    AssetFolder assets;
     EXPECT_THROW((void)AssetLibrary::load(assets.root() / "nowhere"), Error);
 }
 
 TEST(BrokenLibrary, TheSameNameInTwoFilesIsRefusedNamingBoth) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("a.json", R"({"symbols": {"Art_pot": {}}})");
     assets.write("b.json", R"({"sounds": {"Art_pot": {"voices": [{"freq": 440, "duration": 5}]}}})");
     try {

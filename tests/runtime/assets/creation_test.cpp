@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TempAssets.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Error.h"
+#include "tests/support/AssetFolder.h"
 
 namespace rt {
 namespace {
 
-using testing::TempAssets;
+using test_support::AssetFolder;
 
 // One of each kind: a clip, a container, a bitmap, a sound.
 class OneOfEachKind : public ::testing::Test {
@@ -24,7 +24,7 @@ protected:
         })");
         library = AssetLibrary::load(assets.root());
     }
-    TempAssets assets;
+    AssetFolder assets;
     std::shared_ptr<AssetLibrary> library;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempAssets.h"
+#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/display/Bitmap.h"
@@ -10,7 +10,7 @@
 namespace rt {
 namespace {
 
-using testing::TempAssets;
+using test_support::AssetFolder;
 
 const Placement& placementNamed(const Symbol& symbol, const std::string& name) {
     for (const Placement* p : symbol.placementsByDepth())
@@ -19,7 +19,7 @@ const Placement& placementNamed(const Symbol& symbol, const std::string& name) {
 }
 
 TEST(AssetFormat, FrameRangesLabelStretchesAndOpenEndsSpanTheFramesTheySay) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("oven.json", R"({
         // Comments are allowed anywhere.
         "symbols": {"Art_oven": {
@@ -51,7 +51,7 @@ TEST(AssetFormat, FrameRangesLabelStretchesAndOpenEndsSpanTheFramesTheySay) {
 }
 
 TEST(AssetFormat, AFrameActionOverridesARangeWhichOverridesAll) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("bar.json", R"({"symbols": {"Art_bar": {
         "frames": 8,
         "labels": {"shake": 5},
@@ -66,7 +66,7 @@ TEST(AssetFormat, AFrameActionOverridesARangeWhichOverridesAll) {
 }
 
 TEST(AssetFormat, KeyframesKeepWhatTheyDoNotSayAndTheInlinePoseHoldsUntilTheFirst) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("fly.json", R"({"symbols": {"Art_fly": {"frames": 20, "labels": {"land": 15}, "children": [
         {"name": "bee", "svg": "<circle r='3'/>", "x": 10, "y": 20, "scale": 2, "alpha": 0.5, "keys": [
             {"frame": 5, "x": 30, "tween": true},
@@ -94,7 +94,7 @@ TEST(AssetFormat, KeyframesKeepWhatTheyDoNotSayAndTheInlinePoseHoldsUntilTheFirs
 }
 
 TEST(AssetFormat, TextFieldsBitmapsAndSharedDrawingsBecomeTheirDisplayObjects) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.writePng("star.png", 4, 4);
     assets.write("art/leaf.svg",
                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10 -10 20 20'><circle r='8' fill='green'/></svg>");
@@ -163,7 +163,7 @@ TEST(AssetFormat, APlacedComponentIsItsClassWithItsParametersSet) {
     registry.registerSetter<Badge>("test.assets.Badge", "reInitWhenAddToStage",
                                    [](Badge& b, const Value& v) { b.reInit = std::get<bool>(v); });
 
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("menu.json", R"({"symbols": {
         "Art_badge": {"kind": "container", "class": "test.assets.Badge", "svg": "<rect width='20' height='5'/>"},
         "Art_menu": {"kind": "container", "children": [

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "TempAssets.h"
+#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/core/Error.h"
@@ -16,12 +16,12 @@
 namespace rt {
 namespace {
 
-using testing::TempAssets;
+using test_support::AssetFolder;
 
 struct Hostile {
     const char* story;
     const char* text;  // written as art/scene.json
-    std::function<void(const TempAssets&)> plant;  // puts what else the case needs in the folder
+    std::function<void(const AssetFolder&)> plant;  // puts what else the case needs in the folder
     const char* symbol;  // the symbol the message must name
     const char* fault;   // a part of the message saying what is wrong
 };
@@ -36,7 +36,7 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes;
 }
 
-void nothing(const TempAssets&) {}
+void nothing(const AssetFolder&) {}
 
 const std::vector<Hostile>& hostileCases() {
     static const std::vector<Hostile> cases{
@@ -64,23 +64,23 @@ const std::vector<Hostile>& hostileCases() {
          "Art_bar", "frames must be a whole number from 1 to 100000"},
         {"a directory where a drawing file should be",
          R"({"symbols": {"Art_oven": {"children": [{"drawing": "oven.svg"}]}}})",
-         [](const TempAssets& a) { std::filesystem::create_directories(a.root() / "art/oven.svg"); }, "Art_oven",
+         [](const AssetFolder& a) { std::filesystem::create_directories(a.root() / "art/oven.svg"); }, "Art_oven",
          "\"oven.svg\" is a directory"},
         {"a named pipe where a drawing file should be",
          R"({"symbols": {"Art_oven": {"children": [{"drawing": "oven.svg"}]}}})",
-         [](const TempAssets& a) {
+         [](const AssetFolder& a) {
              std::filesystem::create_directories(a.root() / "art");
              ASSERT_EQ(::mkfifo((a.root() / "art/oven.svg").c_str(), 0644), 0);
          },
          "Art_oven", "\"oven.svg\" is a named pipe"},
         {"a directory where a shared drawing file should be", R"({"drawings": {"pan": "kitchen/pan.svg"}})",
-         [](const TempAssets& a) { std::filesystem::create_directories(a.root() / "art/kitchen/pan.svg"); }, "pan",
+         [](const AssetFolder& a) { std::filesystem::create_directories(a.root() / "art/kitchen/pan.svg"); }, "pan",
          "is a directory"},
         {"a directory where a picture should be", R"({"bitmaps": {"Pic_cake": "cake.png"}})",
-         [](const TempAssets& a) { std::filesystem::create_directories(a.root() / "art/cake.png"); }, "Pic_cake",
+         [](const AssetFolder& a) { std::filesystem::create_directories(a.root() / "art/cake.png"); }, "Pic_cake",
          "\"cake.png\" is a directory"},
         {"a sound recipe nested 70,000 levels deep", "",
-         [](const TempAssets& a) {
+         [](const AssetFolder& a) {
              a.write("art/scene.json", "{\"sounds\": {\"sound_deep\": {\"voices\": " + std::string(70000, '[') +
                                            std::string(70000, ']') + "}}}");
          },
@@ -98,7 +98,7 @@ const std::vector<Hostile>& hostileCases() {
          R"({"symbols": {"Art_sign": {"children": [{"svg": "<rect width='2' height='2'/>", "x": 1e300}]}}})",
          nothing, "Art_sign", "x must be a number from"},
         {"a picture claiming 100,000 pixels a side", R"({"bitmaps": {"Pic_cake": "cake.png"}})",
-         [](const TempAssets& a) { a.write("art/cake.png", pngHeader(100000, 100000)); }, "Pic_cake",
+         [](const AssetFolder& a) { a.write("art/cake.png", pngHeader(100000, 100000)); }, "Pic_cake",
          "larger than a bitmap may be"},
     };
     return cases;
@@ -107,7 +107,7 @@ const std::vector<Hostile>& hostileCases() {
 TEST(HostileArt, EachIsRefusedAtLoadNamingTheFileAndTheSymbol) {
     for (const auto& h : hostileCases()) {
         SCOPED_TRACE(h.story);
-        TempAssets assets;
+        AssetFolder assets;
         assets.write("good.json", R"({"symbols": {"Art_fine": {"frames": 1}}})");
         if (*h.text) assets.write("art/scene.json", h.text);
         h.plant(assets);
@@ -126,7 +126,7 @@ TEST(HostileArt, EachIsRefusedAtLoadNamingTheFileAndTheSymbol) {
 }
 
 TEST(HostileArt, FrameNumbersUpToTheCapStillLoadHoweverTheyAreWritten) {
-    TempAssets assets;
+    AssetFolder assets;
     assets.write("ok.json", R"({"symbols": {"Art_long": {"frames": 100000, "labels": {"end": 100000},
         "actions": {"all": "stop", "100000": "play", "00007": {"playFrom": "99999"}},
         "children": [{"svg": "<rect width='2' height='2'/>", "frames": "99999-100000"}]}}})");

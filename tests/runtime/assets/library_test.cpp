@@ -5,6 +5,7 @@
 #include <set>
 
 #include "runtime/assets/AssetLibrary.h"
+#include "tests/support/TempDir.h"
 
 namespace rt {
 namespace {
@@ -14,9 +15,8 @@ namespace {
 // Program classes are not linked into this test: symbols bound to them (and
 // those placing them) are checked by the game's own library test.
 TEST(ProjectLibrary, TheWholeAssetFolderLoadsAndEveryAssetCanBeMade) {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "MARVESTA_SOURCE_DIR is not set";
-    const auto library = AssetLibrary::load(std::filesystem::path(root) / "assets", {.requireRegisteredClasses = false});
+    const auto library =
+        AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
     ASSERT_FALSE(library->names().empty());
 
     const auto& symbols = *library->symbols();

@@ -6,13 +6,13 @@
 #include "runtime/audio/LazyPcm.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "tests/support/TempDir.h"
 
 namespace rt {
 namespace {
 
 std::filesystem::path sampleFolder() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "assets" / "sample";
+    return test_support::sourceDir() / "assets" / "sample";
 }
 
 class SampleLibrary : public ::testing::Test {

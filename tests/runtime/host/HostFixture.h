@@ -17,14 +17,9 @@
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
 #include "tests/support/RuntimeReset.h"
+#include "tests/support/TempDir.h"
 
 namespace hosttest {
-
-inline std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marvesta-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
 
 // A sprite filling a rectangle of its own space, by code.
 inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, double y, double w, double h) {
@@ -44,14 +39,11 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetRun();
-        dataDir_ = freshFolder();
         host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = dataDir_});
     }
     void TearDown() override {
         host_.reset();
         resetRun();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
 
     [[nodiscard]] rt::HeadlessHost& host() { return *host_; }
@@ -59,7 +51,8 @@ protected:
     // Puts the fixture on the stage through the host's start.
     void start(const std::function<void(rt::Stage&)>& build) { host_->start(build); }
 
-    std::filesystem::path dataDir_;
+    test_support::TempDir dataFolder_{"host"};
+    std::filesystem::path dataDir_ = dataFolder_.path();
     std::unique_ptr<rt::HeadlessHost> host_;
 };
 

@@ -381,7 +381,8 @@ TEST(ControlModeStart, AStartUpErrorInsideATickIsAnsweredThenEndsTheRun) {
 
 TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered) {
     hosttest::resetRun();
-    const fs::path folder = hosttest::freshFolder();
+    const test_support::TempDir temp("host");
+    const fs::path folder = temp.path();
     {
         rt::HeadlessHost host({.dataDir = folder});
         // The start lasts: the main class is never built in this run. In its
@@ -414,8 +415,6 @@ TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered
         EXPECT_THAT(answers[3]["error"].get<std::string>(), ::testing::StartsWith("menu: "));
         EXPECT_EQ(answers[4], Json::parse(R"({"ok":true})"));
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     hosttest::resetRun();
 }
 

@@ -28,11 +28,6 @@ std::string readAll(const fs::path& file) {
 
 class FolderTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir_ = hosttest::freshFolder(); }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
 
     // Runs a shell command with its output in out_ and err_; returns its exit status.
     int shell(const std::string& command) {
@@ -43,7 +38,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir_;
+    test_support::TempDir folder_{"host"};
+    fs::path dir_ = folder_.path();
     std::string out_, err_;
 };
 

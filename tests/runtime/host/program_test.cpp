@@ -25,12 +25,6 @@ std::string readAll(const fs::path& file) {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir_ = hosttest::freshFolder(); }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
     // Runs marvesta with `args` ("{dir}" stands for the test's folder) and
     // `input` on standard input; returns the exit status.
     int run(std::string args, const std::string& input = "") {
@@ -45,7 +39,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir_;
+    test_support::TempDir folder_{"host"};
+    fs::path dir_ = folder_.path();
     std::string out_, err_;
 };
 

@@ -18,15 +18,13 @@
 #include "runtime/tween/Tweens.h"
 #include "tests/runtime/host/HostFixture.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 
-std::filesystem::path kitchenFolder() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests" / "runtime" / "play" / "assets";
-}
+std::filesystem::path kitchenFolder() { return test_support::sourceDir() / "tests" / "runtime" / "play" / "assets"; }
 
 std::string nameOf(const rt::EventDispatcher* o) {
     if (!o) return "none";

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "tests/runtime/host/HostFixture.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -26,8 +28,7 @@ using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
 fs::path sampleFolder() {
-    const char* root = std::getenv("MARVESTA_SOURCE_DIR");
-    return fs::path(root ? root : ".") / "assets" / "sample";
+    return test_support::sourceDir() / "assets" / "sample";
 }
 
 // A PNG read back as 0xRRGGBB pixels (the frame is opaque).
@@ -119,15 +120,14 @@ protected:
         }
     }
     void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(shots_, ignored);
+        shots_.reset();
         HostTest::TearDown();
     }
 
     // Draws the stage as it is now through the host and reads the PNG back.
     Picture shot() {
-        if (shots_.empty()) shots_ = hosttest::freshFolder();
-        const fs::path file = shots_ / "frame.png";
+        if (!shots_) shots_.emplace("host");
+        const fs::path file = shots_->path() / "frame.png";
         player_->shot(file);
         return Picture::read(file);
     }
@@ -140,7 +140,7 @@ protected:
     std::shared_ptr<rt::Sprite> card_;
     std::unique_ptr<player::ScriptedPlayer> player_;
     std::vector<std::string> heard_;
-    fs::path shots_;
+    std::optional<test_support::TempDir> shots_;
 };
 
 TEST_F(SampleOnStage, TheFrameShowsEachDrawingWhereItStandsAndTheTitleInItsBox) {

@@ -16,26 +16,10 @@
 #include "runtime/render/Pixels.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/Support.h"
+#include "tests/support/TempDir.h"
 
 namespace rt {
 namespace {
-
-// A fresh folder of this test's own, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "marvesta-render-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    [[nodiscard]] std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Reader {
     const std::vector<std::uint8_t>& bytes;
@@ -74,10 +58,10 @@ std::shared_ptr<Stage> sampleStage() {
 }
 
 TEST(Encoding, AFrameWrittenAsPngReadsBackAsTheSameImage) {
-    TempDir dir;
+    const test_support::TempDir dir("render");
     Renderer renderer;
     renderer.render(*sampleStage());
-    const std::string path = dir.file("frame.png");
+    const std::string path = (dir.path() / "frame.png").string();
     renderer.writePng(path);
     cairo_surface_t* back = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
@@ -167,10 +151,10 @@ TEST(Encoding, AFrameWithSeeThroughPixelsIsWrittenWithStraightAlpha) {
 }
 
 TEST(Encoding, WritingWhereNoFileCanBeMadeThrowsAnErrorNamingThePath) {
-    TempDir dir;
+    const test_support::TempDir dir("render");
     Renderer renderer;
     renderer.render(*sampleStage());
-    const std::string path = dir.file("missing-folder/frame.png");
+    const std::string path = (dir.path() / "missing-folder" / "frame.png").string();
     try {
         renderer.writePng(path);
         FAIL() << "no error";

@@ -16,6 +16,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Object.h"
 #include "runtime/store/Store.h"
+#include "tests/support/TempDir.h"
 
 namespace store_test {
 
@@ -82,18 +83,12 @@ inline rt::StoreValue valueAt(const std::shared_ptr<rt::Record>& record, const s
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         dataDir_ = root_ / "data";
         rt::setLogEcho(false);
     }
     void TearDown() override {
         rt::Store::unregisterAlias(kProfileAlias);
         rt::setLogEcho(true);
-        std::error_code ec;
-        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
     }
 
     // A new store on the test's data directory: a program started again.
@@ -112,7 +107,8 @@ protected:
         return n;
     }
 
-    fs::path root_;
+    test_support::TempDir folder_{"store"};
+    fs::path root_ = folder_.path();
     fs::path dataDir_;  // made by the store at the first open
 };
 

@@ -13,6 +13,7 @@
 
 #include "SystemFixture.h"
 #include "runtime/system/Links.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -86,9 +87,6 @@ class WindowOpener : public Links {
 protected:
     void SetUp() override {
         Links::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "marvesta-links-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         out_ = dir_ / "argv.txt";
         const char* path = std::getenv("PATH");
         savedPath_ = path ? path : "";
@@ -99,8 +97,6 @@ protected:
     void TearDown() override {
         setenv("PATH", savedPath_.c_str(), 1);
         unsetenv("MARVESTA_FAKE_OPENER_OUT");
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
         Links::TearDown();
     }
     void installFakeOpener() {
@@ -126,7 +122,8 @@ protected:
         return !(waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD);
     }
 
-    fs::path dir_;
+    test_support::TempDir folder_{"links"};
+    fs::path dir_ = folder_.path();
     fs::path out_;
     std::string savedPath_;
 };

@@ -20,14 +20,9 @@
 #include "runtime/tween/Tweens.h"
 #include "runtime/window/SdlHost.h"
 #include "tests/support/RuntimeReset.h"
+#include "tests/support/TempDir.h"
 
 namespace windowtest {
-
-inline std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marvesta-window-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
 
 // Everything a run of the program leaves behind, put back.
 inline void resetRun() { test_support::resetRuntime(); }
@@ -48,13 +43,10 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", audioDriver_.c_str(), 1);
         resetRun();
-        dir_ = freshFolder();
     }
     void TearDown() override {
         host_.reset();
         resetRun();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // Opens the window host at that window size.
@@ -137,7 +129,8 @@ protected:
     std::vector<std::string> heard() { return std::exchange(heard_, {}); }
 
     std::string audioDriver_ = "dummy";  // SDL's audio driver for this test
-    std::filesystem::path dir_;
+    test_support::TempDir folder_{"window"};
+    std::filesystem::path dir_ = folder_.path();
     std::unique_ptr<rt::SdlHost> host_;
     std::vector<std::string> heard_;
 };

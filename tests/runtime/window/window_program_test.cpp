@@ -82,15 +82,12 @@ double matching(const Image& a, const Image& b, const std::function<bool(std::si
 class WindowProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = windowtest::freshFolder();
         windowtest::startServer(x_, 1400, 1000);
         if (!x_) return;
     }
     void TearDown() override {
         program_.reset();
         x_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // Runs marvesta headless, driven by `script`, in a folder of its own.
@@ -129,7 +126,8 @@ protected:
         return waitFor([&] { return matching(screenshot(), reference, where) >= share; }, 20s);
     }
 
-    fs::path dir_;
+    test_support::TempDir folder_{"window"};
+    fs::path dir_ = folder_.path();
     std::unique_ptr<VirtualDisplay> x_;
     std::unique_ptr<Child> program_;
     Window window_ = 0;
@@ -196,7 +194,8 @@ TEST_F(WindowProgram, StaysUnder150MegabytesWithTheGameOnScreenAndEndsNormallyOn
 }
 
 TEST(WindowProgramWithoutDisplay, SaysSoAndPointsToHeadless) {
-    const fs::path dir = windowtest::freshFolder();
+    const test_support::TempDir temp("window");
+    const fs::path dir = temp.path();
     // The X driver asked for, or none: SDL would fall back to a driver that
     // shows nothing, and the game would run unseen for ever.
     for (const std::vector<std::string>& driver :
@@ -212,8 +211,6 @@ TEST(WindowProgramWithoutDisplay, SaysSoAndPointsToHeadless) {
         EXPECT_THAT(said, ::testing::HasSubstr("no display"));
         EXPECT_THAT(said, ::testing::HasSubstr("run it with --headless"));
     }
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
