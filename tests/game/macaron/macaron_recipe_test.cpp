@@ -17,7 +17,7 @@
 #include "game/ui/UILevelMap.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "tests/game/macaron/MacaronHarness.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace macaron_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "game/quilloSystemTool/GoogleEvent.h"
 #include "game/quilloSystemTool/ZodideDozavServices.h"
-#include "tests/game/main/GameHarness.h"
+#include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {
 namespace {
