@@ -208,7 +208,7 @@ TEST_F(CocktailRecipeTest, ACocktailIsMadeByMouseFromTheLevelMapAndItsNaughtyMod
     const fs::path in = temp_.path() / "session.txt";
     {
         std::ofstream session(in);
-        session << "tick 5\n";
+        session << "tick 10\n";  // the start waits for the local portal (200 ms)
         for (const rt::Point& p : clicks) session << "click " << p.x << " " << p.y << "\ntick 1\n";
         session << "find " << naughtyPath << "\nquit\n";
     }
