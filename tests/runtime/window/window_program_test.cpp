@@ -25,8 +25,10 @@ constexpr int kClickX = 160;
 constexpr int kClickY = 445;
 constexpr long kResidentLimitKb = 150 * 1024;
 #ifdef MARVESTA_SANITIZED
-// AddressSanitizer's shadow memory, red zones and bigger code roughly double it.
-constexpr long kResidentLimitHereKb = 2 * kResidentLimitKb;
+// AddressSanitizer's shadow memory, red zones and bigger code roughly double
+// it, and more where the sound worker renders every sound of the library into
+// instrumented buffers (316 MB seen): the plain build keeps the real limit.
+constexpr long kResidentLimitHereKb = 3 * kResidentLimitKb;
 #else
 constexpr long kResidentLimitHereKb = kResidentLimitKb;
 #endif
