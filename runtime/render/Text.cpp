@@ -192,6 +192,7 @@ void installTextMeasurer() {
 }  // namespace rt
 
 // Fontconfig (as shipped with Debian 12) loses a few bytes while parsing its
-// configuration the first time Pango opens fonts; the leak checker of a
-// sanitized build is told to let that one go.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// configuration the first time Pango opens fonts, and the D-Bus library SDL's
+// window build talks through keeps a buffer for the life of the process; the
+// leak checker of a sanitized build is told to let those go.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
