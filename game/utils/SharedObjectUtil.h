@@ -46,9 +46,10 @@ public:
     [[nodiscard]] static std::filesystem::path dataDirectory() { return store().dataDirectory(); }
     // Forgets the names, the waiting record and any store set by a test.
     static void reset();
+    // The store in use (also for the few records opened on it directly).
+    [[nodiscard]] static rt::Store& store() { return store_ ? *store_ : rt::Store::instance(); }
 
 private:
-    [[nodiscard]] static rt::Store& store() { return store_ ? *store_ : rt::Store::instance(); }
     [[nodiscard]] static std::shared_ptr<rt::Record> open(const std::string& fullName);
     static void onFlushStatus(rt::Event& event);
     static void logFailedSave(const std::string& recordName, const std::string& reason = "");
