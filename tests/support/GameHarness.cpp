@@ -14,6 +14,7 @@
 #include "game/localization/CountryCookie.h"
 #include "game/localization/CountryInfo.h"
 #include "game/localization/Dispatcher.h"
+#include "game/localization/DomainInfo.h"
 #include "game/localization/GameInfo.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/ui/components/PlaySounds.h"
@@ -86,6 +87,7 @@ void resetGameGlobals() {
     if (mirel::CountryInfo::exists()) mirel::CountryInfo::Instance().destroy();
     if (mirel::CountryCookie::exists()) mirel::CountryCookie::Instance().destroy();
     mirel::Dispatcher::reset();
+    if (mirel::DomainInfo::exists()) mirel::DomainInfo::Instance().destroy();
     mirel::GameInfo::reset();
     // A portal that answers on the next tick, so the loading gate opens at once.
     mirel::resetPortalServices();

@@ -1,12 +1,13 @@
-// The portal pieces art places before the portal component exists: they are
-// known by name, take the settings art gives them, show what art put in them
-// and answer no click.
+// The portal pieces art places: they are known by name and take the settings
+// art gives them; the logo shows what art put in it, and the main menu's
+// more-games button opens the more-games link.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/GameClasses.h"
 #include "game/MoreGamesMain.h"
 #include "game/display/Logo.h"
+#include "game/localization/Linker.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Symbol.h"
@@ -88,7 +89,7 @@ TEST_F(PortalPiecesTest, ASettingOfTheWrongKindIsRefusedNamingIt) {
     }
 }
 
-TEST_F(PortalPiecesTest, TheMoreGamesButtonShowsItsFramesAndOpensNothingYet) {
+TEST_F(PortalPiecesTest, TheMoreGamesButtonShowsItsFramesAndOpensTheMoreGamesLink) {
     const auto more = std::dynamic_pointer_cast<mirel::MoreGamesMain>(place("MoreGamesMain", {{"position", std::string("button_main")}}));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->linkPosition(), "button_main");
@@ -100,7 +101,8 @@ TEST_F(PortalPiecesTest, TheMoreGamesButtonShowsItsFramesAndOpensNothingYet) {
     host.click(250, 120);
     host.tick(3);
     EXPECT_EQ(more->currentFrame(), 1);
-    EXPECT_TRUE(rt::openedLinks().empty());
+    EXPECT_EQ(rt::openedLinks(), (std::vector<rt::OpenedLink>{{mirel::Linker::GetMoreGameLink(std::string("button_main")), "_blank"}}));
+    EXPECT_THAT(rt::openedLinks().at(0).url, ::testing::EndsWith("&utm_content=button_main"));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include "game/data/GlobalData.h"
 #include "game/events/EventUI.h"
+#include "game/localization/Linker.h"
 #include "game/ui/PlaceholderScreen.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UILevelMap.h"
 #include "game/ui/UISelectCharacter.h"
 #include "runtime/core/ClassRegistry.h"
+#include "runtime/system/Links.h"
 #include "tests/game/menu/MenuHarness.h"
 
 namespace menu_test {
@@ -101,14 +103,18 @@ TEST_F(MainMenuTest, TheCookBookButtonLeavesTheSideAtAngel) {
     EXPECT_EQ(MyGamesettings::GameMode, GlobalData::ANGEL_MODE);
 }
 
-TEST_F(MainMenuTest, TheMoreGamesButtonIsOnlyAButtonForTheMenu) {
+TEST_F(MainMenuTest, TheMoreGamesButtonOpensTheMoreGamesLinkAndStaysOnTheMenu) {
     startManager();
     const auto menu = manager_->screen();
     letSoundsEnd();
+    rt::clearLinks();
     clickOn(art(), "moreBtn");
     EXPECT_EQ(manager_->screen(), menu);
     EXPECT_EQ(timesPlaying("sound_menuPress"), 1u);
     EXPECT_EQ(gameMc_->numChildren(), 1);
+    ASSERT_EQ(rt::openedLinks().size(), 1u);
+    EXPECT_EQ(rt::openedLinks()[0].url, mirel::Linker::GetMoreGameLink(std::string("moregames_main")));
+    EXPECT_EQ(rt::openedLinks()[0].window, "_blank");
 }
 
 TEST_F(MainMenuTest, TheHelpButtonOpensTheHelpWindowWhoseOkClosesIt) {
