@@ -1,6 +1,9 @@
 #include "tests/support/GameHarness.h"
 
+#include <algorithm>
+
 #include "game/quilloSystemTool/QuilloSetting.h"
+#include "game/registry/PortalClasses.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,6 +14,7 @@
 #include "game/data/UserProfile.h"
 #include "game/devutils/Attach.h"
 #include "game/events/EventUI.h"
+#include "game/display/BindingDisplayManager.h"
 #include "game/localization/CountryCookie.h"
 #include "game/localization/CountryInfo.h"
 #include "game/localization/Dispatcher.h"
@@ -37,6 +41,11 @@ fs::path copyGameAssets(const std::vector<std::string>& parts) {
     fs::create_directories(folder);
     for (const auto& part : parts)
         fs::copy(sourceDir() / "assets" / part, folder / part, fs::copy_options::recursive);
+    // Every screen's art places portal pieces (logo, captions), whose art lives
+    // here and whose classes the library asks for.
+    if (std::find(parts.begin(), parts.end(), "portal") == parts.end())
+        fs::copy(sourceDir() / "assets" / "portal", folder / "portal", fs::copy_options::recursive);
+    mirel::registerPortalClasses();
     return folder;
 }
 
@@ -87,6 +96,7 @@ void resetGameGlobals() {
     if (mirel::CountryInfo::exists()) mirel::CountryInfo::Instance().destroy();
     if (mirel::CountryCookie::exists()) mirel::CountryCookie::Instance().destroy();
     mirel::Dispatcher::reset();
+    mirel::BindingDisplayManager::reset();
     if (mirel::DomainInfo::exists()) mirel::DomainInfo::Instance().destroy();
     mirel::GameInfo::reset();
     // A portal that answers on the next tick, so the loading gate opens at once.

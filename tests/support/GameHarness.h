@@ -55,6 +55,8 @@ using test_support::TempDir;
 // A fresh folder that lives as long as the test program, holding copies of the
 // named folders of the project's assets/ ("cooking", "sounds", …) side by side,
 // ready for rt::AssetLibrary::load once the caller has added its own parts.
+// The portal art ("portal": logo, captions, language chooser) comes always,
+// since every screen places portal pieces.
 [[nodiscard]] fs::path copyGameAssets(const std::vector<std::string>& parts);
 
 // A sound library's text: one short tone a name.

@@ -179,7 +179,7 @@ private:
     void useMapLibrary() {
         const fs::path folder = temp_.path() / "library";
         fs::create_directories(folder);
-        for (const char* area : {"menu", "levelmap"})
+        for (const char* area : {"menu", "levelmap", "portal"})
             fs::copy(sourceDir() / "assets" / area, folder / area, fs::copy_options::recursive);
         std::string json = "{\"sounds\": {";
         const auto& names = mapSounds();

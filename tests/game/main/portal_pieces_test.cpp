@@ -1,19 +1,22 @@
 // The portal pieces art places: they are known by name and take the settings
-// art gives them; the logo shows what art put in it, and the main menu's
-// more-games button opens the more-games link.
+// art gives them (the logo brings the portal art's logo clip), and the main
+// menu's more-games button opens the more-games link.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/GameClasses.h"
 #include "game/MoreGamesMain.h"
+#include "game/devutils/Attach.h"
 #include "game/display/Logo.h"
 #include "game/localization/Linker.h"
+#include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Symbol.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/Links.h"
+#include "tests/support/TempDir.h"
 
 namespace main_test {
 namespace {
@@ -32,6 +35,7 @@ protected:
     void SetUp() override {
         mirel::registerGameClasses();
         rt::clearLinks();
+        mirel::Attach::currentDomain = rt::AssetLibrary::load(test_support::sourceDir() / "assets" / "portal");
         library_ = rt::make<rt::SymbolLibrary>();
         library_->add(rt::SymbolBuilder("Art_logoSlot", rt::SymbolKind::Container).boundTo("mirel.display.Logo").build());
         rt::SymbolBuilder more("MoreGamesMain");
@@ -52,6 +56,8 @@ protected:
         auto screen = std::dynamic_pointer_cast<rt::Container>(library_->build("Art_screen"));
         return screen->childByName("piece");
     }
+
+    void TearDown() override { mirel::Attach::currentDomain.reset(); }
 
     std::shared_ptr<rt::SymbolLibrary> library_;
 };

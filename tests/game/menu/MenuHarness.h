@@ -80,6 +80,7 @@ private:
         fs::create_directories(folder);
         fs::copy(sourceDir() / "assets" / "menu", folder / "menu", fs::copy_options::recursive);
         fs::copy(sourceDir() / "assets" / "levelmap", folder / "levelmap", fs::copy_options::recursive);
+        fs::copy(sourceDir() / "assets" / "portal", folder / "portal", fs::copy_options::recursive);
         std::vector<game_test::Tone> tones;
         for (const auto& name : menuSounds())
             tones.push_back({.name = name,

@@ -21,6 +21,7 @@
 #include "game/devutils/Attach.h"
 #include "game/localization/GameInfo.h"
 #include "game/quilloSystemTool/QuilloSetting.h"
+#include "game/registry/PortalClasses.h"
 #include "game/registry/StartupClasses.h"
 #include "game/ui/UILoading.h"
 #include "runtime/assets/AssetLibrary.h"
@@ -39,9 +40,16 @@ namespace fs = std::filesystem;
 
 using test_support::sourceDir;
 
-// The start-up art, loaded once per test program.
+// The start-up art, with the portal art its loading screen places, loaded once
+// per test program.
 inline std::shared_ptr<const rt::AssetLibrary> startupArt() {
-    static const auto library = rt::AssetLibrary::load(sourceDir() / "assets" / "startup");
+    static const test_support::TempDir folder("startup-art");
+    static const auto library = [] {
+        for (const char* area : {"startup", "portal"})
+            fs::copy(sourceDir() / "assets" / area, folder.path() / area, fs::copy_options::recursive);
+        mirel::registerPortalClasses();
+        return rt::AssetLibrary::load(folder.path());
+    }();
     return library;
 }
 

@@ -52,6 +52,8 @@ TEST_F(StartupTest, WithoutTheLogoArtTheChinaPortalStartsTheMainClassAtOnce) {
         const test_support::TempDir folder("nologo");
         for (const char* file : {"loading.json", "loading_scene.svg"})
             fs::copy_file(sourceDir() / "assets" / "startup" / file, folder.path() / file);
+        fs::copy(sourceDir() / "assets" / "portal", folder.path() / "portal", fs::copy_options::recursive);
+        mirel::registerPortalClasses();
         mirel::Attach::currentDomain = rt::AssetLibrary::load(folder.path());
     }
     ASSERT_FALSE(mirel::Attach::currentDomain->has(mirel::ZodideDozavChinaLogo::ART_LOGO_ANIMATION));
