@@ -221,7 +221,7 @@ CAPTIONS = {
 # symbol name: (English caption, font size, colour, the widest it may be): the
 # captions of the main menu's buttons ("Art_main").
 TRAN_TEXTS = {
-    "Tran_Play": ("PLAY", 32, "#6b3410", 150),
+    "Tran_Play": ("PLAY", 32, "#6b3410", 100),
     "Tran_HowToPlay": ("HOW TO PLAY", 19, "#7a1f45", 140),
     "Tran_CookBook": ("COOK BOOK", 19, "#1f5234", 150),
     "Tran_MoreGames": ("MORE GAMES", 19, "#3f2170", 140),
