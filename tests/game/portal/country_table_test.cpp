@@ -291,6 +291,19 @@ TEST_F(CountryCookieTest, AChoiceIsOnDiskAtOnceAndReadsBackExactly) {
     EXPECT_TRUE(std::filesystem::exists(temp_.path() / "zodidedozav_language_v100.json"));
 }
 
+TEST_F(CountryCookieTest, AFailedWriteIsLoggedAndTheChoiceGoesOutAtExit) {
+    store_->setWriteHook([](const rt::Record&, std::size_t, std::size_t) { throw rt::Error("disk full"); });
+    rt::clearLog();
+    mirel::CountryCookie::Instance().setCountry("nl");
+    ASSERT_EQ(rt::logLines().size(), 1u);
+    EXPECT_THAT(rt::logLines()[0], ::testing::StartsWith("|error|the language choice was not written: "));
+    EXPECT_EQ(mirel::CountryCookie::Instance().country(), "nl");
+    store_->setWriteHook(nullptr);
+    EXPECT_EQ(store_->flushAllAtExit(), 1u);
+    restart();
+    EXPECT_EQ(mirel::CountryCookie::Instance().country(), "nl");
+}
+
 TEST_F(CountryCookieTest, AValueOfAnotherTypeReadsAsText) {
     auto record = store_->open("zodidedozav_language_v100");
     record->set("savedLang", 5);
