@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
@@ -160,6 +161,23 @@ TEST(CountryTable, HostsAreGroupedAsThePortalsShareThem) {
     }
     EXPECT_EQ(hostCount - everyHost.size(), 5u);  // the five recurrences above
     EXPECT_EQ(everyHost.size(), 41u);
+}
+
+TEST(CountryTable, TheBuildTakesOnlyBareHostNames) {
+    const std::string script = (test_support::sourceDir() / "cmake" / "PortalHostCheck.cmake").string();
+    struct Case {
+        std::string host;
+        bool taken;
+    };
+    for (const Case& c : std::vector<Case>{{"www.quillo-games.co.uk", true}, {"localhost", true}, {"", false},
+                                           {"WWW.quillo.es", false}, {"http://quillo.es", false},
+                                           {"quillo.es/moregames", false}, {"quillo.es?x=1", false},
+                                           {"quillo es", false}, {"quillo_es", false}, {"quillo.es\"><x", false}}) {
+        SCOPED_TRACE(c.host);
+        const std::string command = std::string(MARVESTA_CMAKE) + " '-DMARVESTA_CHECK_HOST=" + c.host + "' -P '" +
+                                    script + "' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()) == 0, c.taken);
+    }
 }
 
 TEST(CountryTable, AnUnknownPortalThrowsAndChangesNothing) {
