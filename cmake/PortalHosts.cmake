@@ -74,8 +74,7 @@ marvesta_portal_host(MARVESTA_HOST_OWN_MAKER_TEST "test.mirelgames.net" "own hos
 marvesta_portal_host(MARVESTA_HOST_OWN_DEVELOPMENT "dev.zodidedozav.com" "own host: the publisher's development host")
 marvesta_portal_host(MARVESTA_HOST_OWN_SANDBOX "sandbox.zodidedozav.com" "own host: the publisher's sandbox host")
 
+include(${CMAKE_CURRENT_LIST_DIR}/PortalHostCheck.cmake)
 foreach(var IN LISTS MARVESTA_PORTAL_HOST_SETTINGS)
-  if(NOT "${${var}}" MATCHES "^[a-z0-9.-]+$")
-    message(FATAL_ERROR "${var} is \"${${var}}\": a portal host must be a bare host name of a-z, 0-9, '.' and '-'")
-  endif()
+  marvesta_check_portal_host(${var} "${${var}}")
 endforeach()

@@ -185,8 +185,8 @@ void AbstractRootClass::frame1Script() {
 
 void AbstractRootClass::initSettingBeforeLoading() {
     const std::string cutTitle = cutGameName(stringConstant("GAME_NAME"));
-    const GameSetting portalSetting(*this, false, stringConstant("PORTAL_TYPE"), cutTitle, std::nullopt,
-                                    intConstant("STAGE_WIGHT"), intConstant("STAGE_HEIGHT"));
+    GameSetting::setUp(*this, false, stringConstant("PORTAL_TYPE"), cutTitle, std::nullopt, intConstant("STAGE_WIGHT"),
+                       intConstant("STAGE_HEIGHT"));
     QuilloSetting::instance().init(*this, cutTitle, booleanConstant("__debug__"), stringConstant("QUILLO_ID"));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/GameSetting.h"
 #include "game/MyGamesettings.h"
 #include "game/data/Data.h"
 #include "game/data/GlobalData.h"
@@ -15,11 +16,6 @@
 #include "game/devutils/Attach.h"
 #include "game/events/EventUI.h"
 #include "game/display/BindingDisplayManager.h"
-#include "game/localization/CountryCookie.h"
-#include "game/localization/CountryInfo.h"
-#include "game/localization/Dispatcher.h"
-#include "game/localization/DomainInfo.h"
-#include "game/localization/GameInfo.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/ui/components/PlaySounds.h"
 #include "game/utils/SharedObjectUtil.h"
@@ -92,13 +88,8 @@ void resetGameGlobals() {
     mirel::Data::reset();
     mirel::SharedObjectUtil::reset();
     mirel::Attach::currentDomain.reset();
-    // The portal component: its facade and record are made anew on next use.
-    if (mirel::CountryInfo::exists()) mirel::CountryInfo::Instance().destroy();
-    if (mirel::CountryCookie::exists()) mirel::CountryCookie::Instance().destroy();
-    mirel::Dispatcher::reset();
+    mirel::resetPortalSetUp();
     mirel::BindingDisplayManager::reset();
-    if (mirel::DomainInfo::exists()) mirel::DomainInfo::Instance().destroy();
-    mirel::GameInfo::reset();
     // A portal that answers on the next tick, so the loading gate opens at once.
     mirel::resetPortalServices();
     mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
@@ -162,6 +163,23 @@ TEST(CountryTable, HostsAreGroupedAsThePortalsShareThem) {
     EXPECT_EQ(everyHost.size(), 41u);
 }
 
+TEST(CountryTable, TheBuildTakesOnlyBareHostNames) {
+    const std::string script = (test_support::sourceDir() / "cmake" / "PortalHostCheck.cmake").string();
+    struct Case {
+        std::string host;
+        bool taken;
+    };
+    for (const Case& c : std::vector<Case>{{"www.quillo-games.co.uk", true}, {"localhost", true}, {"", false},
+                                           {"WWW.quillo.es", false}, {"http://quillo.es", false},
+                                           {"quillo.es/moregames", false}, {"quillo.es?x=1", false},
+                                           {"quillo es", false}, {"quillo_es", false}, {"quillo.es\"><x", false}}) {
+        SCOPED_TRACE(c.host);
+        const std::string command = std::string(MARVESTA_CMAKE) + " '-DMARVESTA_CHECK_HOST=" + c.host + "' -P '" +
+                                    script + "' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()) == 0, c.taken);
+    }
+}
+
 TEST(CountryTable, AnUnknownPortalThrowsAndChangesNothing) {
     auto& info = CountryInfo::Instance();
     info.setPortal("girl");
@@ -289,6 +307,19 @@ TEST_F(CountryCookieTest, AChoiceIsOnDiskAtOnceAndReadsBackExactly) {
         EXPECT_EQ(mirel::CountryCookie::Instance().country(), code);
     }
     EXPECT_TRUE(std::filesystem::exists(temp_.path() / "zodidedozav_language_v100.json"));
+}
+
+TEST_F(CountryCookieTest, AFailedWriteIsLoggedAndTheChoiceGoesOutAtExit) {
+    store_->setWriteHook([](const rt::Record&, std::size_t, std::size_t) { throw rt::Error("disk full"); });
+    rt::clearLog();
+    mirel::CountryCookie::Instance().setCountry("nl");
+    ASSERT_EQ(rt::logLines().size(), 1u);
+    EXPECT_THAT(rt::logLines()[0], ::testing::StartsWith("|error|the language choice was not written: "));
+    EXPECT_EQ(mirel::CountryCookie::Instance().country(), "nl");
+    store_->setWriteHook(nullptr);
+    EXPECT_EQ(store_->flushAllAtExit(), 1u);
+    restart();
+    EXPECT_EQ(mirel::CountryCookie::Instance().country(), "nl");
 }
 
 TEST_F(CountryCookieTest, AValueOfAnotherTypeReadsAsText) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSetting.h"
 #include "game/HideConsole.h"
 #include "game/Root.h"
 #include "game/Template/AbstractMainClass.h"
@@ -24,11 +25,13 @@
 #include "game/registry/PortalClasses.h"
 #include "game/registry/StartupClasses.h"
 #include "game/ui/UILoading.h"
+#include "game/utils/SharedObjectUtil.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/store/Store.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
 #include "tests/support/RuntimeReset.h"
@@ -94,9 +97,14 @@ protected:
         test_support::resetRuntime();
         rt::setLogEcho(false);
         mirel::HideConsole = false;
-        mirel::GameInfo::reset();
+        mirel::resetPortalSetUp();
         mirel::resetPortalServices();
         mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
+        // The language decision reads the test's own store and an English system.
+        store_ = std::make_unique<rt::Store>();
+        store_->setDataDirectory(storeDir_.path());
+        mirel::SharedObjectUtil::useStore(store_.get());
+        rt::setSystemLanguage("en");
         TestMain::builtAtTick.reset();
         TestMain::mainContainer.reset();
         TestMain::destroyed = false;
@@ -116,8 +124,10 @@ protected:
         mirel::registerStartupClasses();  // every constant back to the build's value
         mirel::Attach::currentDomain = nullptr;
         mirel::HideConsole = false;
-        mirel::GameInfo::reset();
+        mirel::resetPortalSetUp();
         mirel::resetPortalServices();
+        mirel::SharedObjectUtil::useStore(nullptr);
+        store_.reset();
         TestMain::mainContainer.reset();
     }
 
@@ -178,6 +188,8 @@ protected:
     }
 
     std::unique_ptr<rt::HeadlessHost> host_;
+    test_support::TempDir storeDir_{"startup-store"};
+    std::unique_ptr<rt::Store> store_;
     std::shared_ptr<mirel::Root> root_;
     std::vector<std::string> extraClasses_;
 };

@@ -69,7 +69,8 @@ TEST_F(StartupTest, TheVersionLabelShowsFromFrameOneAboveTheMainContainer) {
 TEST_F(StartupTest, ACompleteDocumentPassesAllThreeFramesInTheFirstTick) {
     start();
     EXPECT_FALSE(root_->loadingComplete());
-    EXPECT_THAT(rt::logLines(), ElementsAre("script0"));
+    // The portal set-up decided the language before the services connection started.
+    EXPECT_THAT(rt::logLines(), ElementsAre("script0", "systemLanguage = en_us"));
 
     tick();
     EXPECT_TRUE(root_->loadingComplete());  // announced in step (1) of the first tick
@@ -77,7 +78,8 @@ TEST_F(StartupTest, ACompleteDocumentPassesAllThreeFramesInTheFirstTick) {
     EXPECT_FALSE(root_->isPlaying());
     // The services connection answered in step (1), before the gate's check.
     EXPECT_THAT(rt::logLines(),
-                ElementsAre("script0", ::testing::StartsWith("|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::"),
+                ElementsAre("script0", "systemLanguage = en_us",
+                            ::testing::StartsWith("|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::"),
                             "script1", "script2"));
     // The loading text went unseen, the loading screen was made and taken down at once.
     EXPECT_FALSE(root_->textLoader());
