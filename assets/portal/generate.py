@@ -159,7 +159,7 @@ COUNTRY_NAMES = {"arg": "Argentina", "mx": "México", "br": "Brasil", "de": "Deu
                  "ru": "Россия", "se": "Sverige", "en_uk": "United Kingdom", "en_us": "United States", "cl": "Chile",
                  "co": "Colombia", "ve": "Venezuela", "pe": "Perú", "ua": "Україна", "tr": "Türkiye"}
 
-CELL_W = 160   # the list's cell width W
+CELL_W = 168   # the list's cell width W
 ROW_H = 24     # the row height H (the blank cell is H + 1 high)
 BOX_H = 30     # the select box's height
 
