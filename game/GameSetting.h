@@ -13,6 +13,7 @@
 
 #include "game/IDestroyable.h"
 #include "game/localization/Menu.h"
+#include "game/localization/PortalType.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace mirel {
@@ -24,12 +25,13 @@ class GameSetting final : public IDestroyable {
     };
 
 public:
-    static inline const std::string PORTAL_TYPE_FAMILY = "family";
-    static inline const std::string PORTAL_TYPE_TWEEN = "tween";
-    static inline const std::string PORTAL_TYPE_GIRL = "girl";
-    static inline const std::string PORTAL_TYPE_TEEN = "teen";
-    static inline const std::string PORTAL_TYPE_KELBO = "kelbo";
-    static inline const std::string PORTAL_TYPE_PLINX = "plinx";
+    // The portal types again (all but "china").
+    static inline const std::string& PORTAL_TYPE_FAMILY = PortalType::PORTAL_TYPE_FAMILY;
+    static inline const std::string& PORTAL_TYPE_TWEEN = PortalType::PORTAL_TYPE_TWEEN;
+    static inline const std::string& PORTAL_TYPE_GIRL = PortalType::PORTAL_TYPE_GIRL;
+    static inline const std::string& PORTAL_TYPE_TEEN = PortalType::PORTAL_TYPE_TEEN;
+    static inline const std::string& PORTAL_TYPE_KELBO = PortalType::PORTAL_TYPE_KELBO;
+    static inline const std::string& PORTAL_TYPE_PLINX = PortalType::PORTAL_TYPE_PLINX;
 
     // contextMenuOwner: the object that receives the context menu (the
     // document); cnversion: the Chinese-version flag; portal: the portal type;
