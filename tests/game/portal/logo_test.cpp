@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+#include "game/Root.h"
 #include "game/display/Logo.h"
 #include "game/localization/CountriesData.h"
 #include "game/localization/Dispatcher.h"
@@ -140,7 +142,8 @@ TEST(PortalArt, EveryHostAndCodeOfTheBuildsPortalHasItsFrames) {
         for (const auto& label : info.labels) labels.insert(label.name);
         return labels;
     };
-    const std::string portal = mirel::GameSetting::PORTAL_TYPE_GIRL;
+    mirel::registerGameClasses();
+    const std::string portal = mirel::Root::portalType();  // the build's: "girl"
     const auto logoLabels = labelsOf(art->info(Logo::LOGO_ART));
     for (const auto& host : mirel::CountriesData::hostsOf(portal)) EXPECT_TRUE(logoLabels.contains(host)) << host;
 
