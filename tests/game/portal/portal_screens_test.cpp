@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         GameMcTest::SetUp();
         mirel::registerGameClasses();
-        static const auto library = rt::AssetLibrary::load(game_test::copyGameAssets({"menu", "startup", "sounds", "cooking"}));
+        static const auto library = rt::AssetLibrary::load(game_test::copyGameAssets({"menu", "startup", "sounds", "cooking", "levelmap", "book", "game"}));
         mirel::Attach::currentDomain = library;
         openProfileStore();
         startGameMc();
@@ -110,19 +110,27 @@ TEST_F(PortalScreensTest, TheLoadingScreenShowsThePublishersLogo) {
     player_->shot(shots_ / "portal_loading.png");
 }
 
-TEST_F(PortalScreensTest, TheCookingScreensPlaceTheirLogoClearOfTheirButtons) {
+TEST_F(PortalScreensTest, EveryScreensLogoShowsItsHostFittedAndClearOfTheButtons) {
     mirel::GameSetting::setUp(*gameMc_, false, "girl", "marvesta", std::nullopt, 660, 480);
-    for (const std::string art : {"Art_cooking", "Art_CookingComplete"}) {
+    const std::string host = CountryInfo::Instance().domain();
+    for (const std::string art : {"Art_main", "Art_SelectCharacter", "Art_LevelMap", "Art_Cookbook", "Art_GameOver",
+                                  "Art_GameFinish", "Art_PauseWin", "Art_Game", "Art_cooking", "Art_CookingComplete"}) {
         SCOPED_TRACE(art);
-        const auto screen = mirel::Attach::getMovieClip(art);
+        const auto screen = std::dynamic_pointer_cast<rt::Container>(mirel::Attach::getDisplayObject(art));
         gameMc_->addChild(screen);
         player_->tick();
         const auto logos = piecesUnder<mirel::Logo>(screen);
-        ASSERT_EQ(logos.size(), 1u);
-        const auto& hit = *logos[0]->hitArea();
-        EXPECT_GT(hit.width(), 90);
-        for (const auto& child : piecesUnder<rt::DisplayObject>(screen))
-            if (child->name().ends_with("Btn")) EXPECT_FALSE(hit.boundsOverlap(*child)) << child->name();
+        ASSERT_GE(logos.size(), 1u);
+        for (const auto& logo : logos) {
+            if (!logo->stage()) continue;  // a clip code keeps hidden (the cook book's upload panel)
+            EXPECT_EQ(logo->logoClip()->currentLabel(), host);
+            const auto& hit = *logo->hitArea();
+            EXPECT_GT(hit.width(), 90);
+            EXPECT_GT(hit.height(), 25);
+            for (const auto& child : piecesUnder<rt::DisplayObject>(screen))
+                if (child->name().ends_with("Btn") && child->visible())
+                    EXPECT_FALSE(hit.boundsOverlap(*child)) << child->name();
+        }
         player_->shot(shots_ / ("portal_" + art + ".png"));
         gameMc_->removeChild(screen);
         screen->destroy();
