@@ -29,17 +29,18 @@ void CountriesBox::construct() {
     if (GameInfo::portal == PortalType::PORTAL_TYPE_PLINX || GameInfo::portal == PortalType::PORTAL_TYPE_CHINA) {
         setVisible(false);
     }
+    std::shared_ptr<rt::Clip> boxArt;
     if (childByName("countryName")) {
-        _boxArt = self<rt::Clip>();
+        boxArt = self<rt::Clip>();
     } else {
         removeChildren();
-        _boxArt = Attach::getMovieClip(BOX_ART);
-        addChild(_boxArt);
+        boxArt = addChild(Attach::getMovieClip(BOX_ART));
     }
-    _countryName = part<rt::Clip>(_boxArt, "countryName");
-    _flag = part<rt::Clip>(_boxArt, "flag");
-    _selectBox = part<rt::DisplayObject>(_boxArt, "selectbox");
-    _popList = part<rt::Container>(_boxArt, "popList");
+    _boxArt = boxArt;
+    _countryName = part<rt::Clip>(boxArt, "countryName");
+    _flag = part<rt::Clip>(boxArt, "flag");
+    _selectBox = part<rt::DisplayObject>(boxArt, "selectbox");
+    _popList = part<rt::Container>(boxArt, "popList");
     part<rt::DisplayObject>(_popList, "_blank");
 }
 

@@ -34,7 +34,7 @@ public:
     // Whether the list opens upward, as the last set-up decided.
     [[nodiscard]] bool opensUpward() const { return _direction == 1; }
 
-    [[nodiscard]] const std::shared_ptr<rt::Clip>& boxArt() const { return _boxArt; }
+    [[nodiscard]] std::shared_ptr<rt::Clip> boxArt() const { return _boxArt.lock(); }
     [[nodiscard]] const std::shared_ptr<rt::Container>& popList() const { return _popList; }
 
     void initEvent() override;
@@ -63,7 +63,8 @@ private:
     // The list entry (a direct child of the list) an event on the list came from.
     [[nodiscard]] std::shared_ptr<rt::Clip> entryOf(const rt::MouseEvent& event) const;
 
-    std::shared_ptr<rt::Clip> _boxArt;
+    // Weak: it may be the chooser itself, and the attached art is the chooser's child.
+    std::weak_ptr<rt::Clip> _boxArt;
     std::shared_ptr<rt::Container> _popList;
     std::shared_ptr<rt::DisplayObject> _selectBox;
     std::shared_ptr<rt::Clip> _flag;

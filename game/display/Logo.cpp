@@ -17,19 +17,20 @@ void Logo::setMaxHeight(double value) { _maxHeight = std::clamp(value, 0.0, stat
 
 void Logo::construct() {
     setHandCursor(true);
+    std::shared_ptr<rt::Clip> logoClip;
     if (childByName("displayArea_mc")) {
-        _logoClip = self<rt::Clip>();
+        logoClip = self<rt::Clip>();
     } else {
         removeChildren();
-        _logoClip = Attach::getMovieClip(LOGO_ART);
-        addChild(_logoClip);
+        logoClip = addChild(Attach::getMovieClip(LOGO_ART));
     }
+    _logoClip = logoClip;
     _hitArea = rt::make<rt::Sprite>();
     _hitArea->graphics().beginFill(0x000000, 0);
     _hitArea->graphics().drawRect(0, 0, 10, 10);
     _hitArea->graphics().endFill();
-    _logoClip->addChild(_hitArea);
-    if (auto marker = _logoClip->childByName("displayArea_mc")) marker->setVisible(false);
+    logoClip->addChild(_hitArea);
+    if (auto marker = logoClip->childByName("displayArea_mc")) marker->setVisible(false);
 }
 
 void Logo::initEvent() {
@@ -37,12 +38,13 @@ void Logo::initEvent() {
     listenForRemoval();
     addEventListener(rt::events::CLICK, this, &Logo::onClick);
     Dispatcher::dispatcher().addEventListener(Dispatcher::LANGUAGE_CHANGED, this, &Logo::onLanguageChanged);
-    if (!_logoClip) return;
+    const auto logoClip = _logoClip.lock();
+    if (!logoClip) return;
     // The fit runs whenever the logo clip shows a frame. The action holds the
     // piece weakly: a logo gone or destroyed fits nothing.
     const std::weak_ptr<Logo> weak = weakSelf<Logo>();
-    for (int frame = 1; frame <= _logoClip->totalFrames(); ++frame) {
-        _logoClip->setFrameAction(frame, [weak] {
+    for (int frame = 1; frame <= logoClip->totalFrames(); ++frame) {
+        logoClip->setFrameAction(frame, [weak] {
             if (const auto logo = weak.lock(); logo && !logo->isDestroyed()) logo->fit();
         });
     }
@@ -56,8 +58,8 @@ void Logo::delEvent() {
     stopListeningForRemoval();
     removeEventListener(rt::events::CLICK, this, &Logo::onClick);
     Dispatcher::dispatcher().removeEventListener(Dispatcher::LANGUAGE_CHANGED, this, &Logo::onLanguageChanged);
-    if (_logoClip) {
-        for (int frame = 1; frame <= _logoClip->totalFrames(); ++frame) _logoClip->clearFrameAction(frame);
+    if (const auto logoClip = _logoClip.lock()) {
+        for (int frame = 1; frame <= logoClip->totalFrames(); ++frame) logoClip->clearFrameAction(frame);
     }
     announce(BindingDisplayEvent::BINDING_DISPLAY_DEL_EVENT);
 }
@@ -69,17 +71,18 @@ void Logo::destroy() {
 }
 
 void Logo::showHostFrame() {
-    stopAtLabelOrLog(*_logoClip, CountryInfo::Instance().domain(), "the logo art");
+    if (const auto logoClip = _logoClip.lock()) stopAtLabelOrLog(*logoClip, CountryInfo::Instance().domain(), "the logo art");
 }
 
 void Logo::fit() {
-    if (!_logoClip || _logoClip->numChildren() == 0) return;
-    const auto picture = _logoClip->childAt(0);
+    const auto logoClip = _logoClip.lock();
+    if (!logoClip || logoClip->numChildren() == 0) return;
+    const auto picture = logoClip->childAt(0);
     if (!picture->isContainer() || picture == _hitArea) return;
     picture->setScaleX(1);
     picture->setScaleY(1);
     mVector size;
-    if (const auto wh = _logoClip->childByName("wh")) {
+    if (const auto wh = logoClip->childByName("wh")) {
         size = mVector(wh->width(), wh->height());
     } else {
         size = mVector(picture->width(), picture->height());
@@ -103,8 +106,6 @@ void Logo::fit() {
 
 void Logo::onClick(rt::MouseEvent&) { Handler::OnClickMoreGames(_position); }
 
-void Logo::onLanguageChanged(rt::Event&) {
-    if (_logoClip) showHostFrame();
-}
+void Logo::onLanguageChanged(rt::Event&) { showHostFrame(); }
 
 }  // namespace mirel

@@ -49,7 +49,7 @@ public:
 
     // The clip with the host frames (the attached art or the piece itself) and
     // the transparent hit area over it.
-    [[nodiscard]] const std::shared_ptr<rt::Clip>& logoClip() const { return _logoClip; }
+    [[nodiscard]] std::shared_ptr<rt::Clip> logoClip() const { return _logoClip.lock(); }
     [[nodiscard]] const std::shared_ptr<rt::Sprite>& hitArea() const { return _hitArea; }
 
     // Scales and aligns the logo clip's lowest child (when it is a container)
@@ -72,7 +72,8 @@ private:
     void onClick(rt::MouseEvent& event);
     void onLanguageChanged(rt::Event& event);
 
-    std::shared_ptr<rt::Clip> _logoClip;
+    // Weak: it may be the piece itself, and the attached art is the piece's child.
+    std::weak_ptr<rt::Clip> _logoClip;
     std::shared_ptr<rt::Sprite> _hitArea;
     double _maxWidth = 150;
     double _maxHeight = 40;

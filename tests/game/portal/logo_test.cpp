@@ -62,6 +62,16 @@ TEST_F(PiecesTest, TheLogoFitsItsPictureIntoItsBox) {
     }
 }
 
+TEST_F(PiecesTest, PiecesThatAreTheirOwnArtAreFreedWhenLetGo) {
+    setUpPortal();
+    std::weak_ptr<rt::DisplayObject> logo = place<Logo>("Test_Logo_300x100");
+    std::weak_ptr<rt::DisplayObject> chooser = place<mirel::AbstractBindingDisplay>("Art_CountriesBox");
+    ASSERT_FALSE(logo.expired());
+    gameMc_->removeChildren();  // nobody else holds them
+    EXPECT_TRUE(logo.expired());
+    EXPECT_TRUE(chooser.expired());
+}
+
 TEST_F(PiecesTest, APlacedLogoWithoutItsMarkerShowsTheLogoArtAlone) {
     setUpPortal();
     const auto logo = place<Logo>("Test_LogoWithChildren", 100, 100);
