@@ -68,7 +68,6 @@ void PrintJob::addPageScaled(const DisplayObject& sprite, const Rect& area, doub
     // What of the area lands on the printable page, in points from its top-left.
     const Rect onPage = Rect{at.x, at.y, area.width * scale, area.height * scale}.intersection(
         Rect{0, 0, kPageWidth, kPageHeight});
-    if (onPage.isEmpty()) throw Error("print: the page's area lies off the page");
 
     const double ppp = kPixelsPerPoint;
     BitmapData bitmap(std::ceil(onPage.width * ppp), std::ceil(onPage.height * ppp), false, 0xFFFFFFFF);
