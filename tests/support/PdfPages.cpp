@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -93,6 +94,19 @@ std::optional<PixelBox> inkBox(const Raster& raster) {
         }
     if (right < 0) return std::nullopt;
     return PixelBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+::testing::AssertionResult inkNear(const std::optional<PixelBox>& ink, const PixelBox& want, double tolerance) {
+    const auto text = [](const PixelBox& b) {
+        return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " + std::to_string(b.width) + " x " +
+               std::to_string(b.height) + ")";
+    };
+    if (!ink) return ::testing::AssertionFailure() << "the page is blank, not " << text(want);
+    const auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (near(ink->x, want.x) && near(ink->y, want.y) && near(ink->width, want.width) &&
+        near(ink->height, want.height))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "ink at " << text(*ink) << ", not " << text(want);
 }
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {

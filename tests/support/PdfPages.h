@@ -2,6 +2,8 @@
 // Reading printed PDF files back, as a person would see them: poppler's
 // pdfinfo for the page size and count, pdftoppm for the page's pixels
 // (Debian's poppler-utils, installed by scripts/install-deps.sh).
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,6 +37,11 @@ struct PixelBox {
     int height = 0;
 };
 [[nodiscard]] std::optional<PixelBox> inkBox(const Raster& raster);
+// Whether a page's ink box is `want`, each edge within `tolerance` pixels
+// (a page drawn at 144 dpi and read at 72 is a pixel off at most where its
+// edges fall on whole points). No ink is a failure.
+[[nodiscard]] ::testing::AssertionResult inkNear(const std::optional<PixelBox>& ink, const PixelBox& want,
+                                                 double tolerance = 1);
 
 // The files in a folder, by name (none when it is missing).
 [[nodiscard]] std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);

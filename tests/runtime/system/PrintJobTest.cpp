@@ -46,14 +46,6 @@ protected:
     test_support::TempDir temp_{"print-job"};
 };
 
-void expectBox(const PixelBox& box, int x, int y, int w, int h) {
-    // A pixel either way: the page is drawn at 144 dpi and read at 72.
-    EXPECT_NEAR(box.x, x, 1);
-    EXPECT_NEAR(box.y, y, 1);
-    EXPECT_NEAR(box.width, w, 1);
-    EXPECT_NEAR(box.height, h, 1);
-}
-
 TEST_F(PrintJobTest, OnlyAnOkPrints_NoAnswerOnAHeadlessRunIsACancel) {
     struct Case {
         const char* name;
@@ -108,8 +100,7 @@ TEST_F(PrintJobTest, TheAreaGoesToThePrintablePagesCornerOnUsLetterPaper) {
         ASSERT_EQ(raster.width, 612);
         ASSERT_EQ(raster.height, 792);
         const auto ink = test_support::inkBox(raster);
-        ASSERT_TRUE(ink);
-        expectBox(*ink, c.red.x, c.red.y, c.red.width, c.red.height);
+        ASSERT_TRUE(test_support::inkNear(ink, c.red));
         EXPECT_EQ(raster.at(ink->x + ink->width / 2, ink->y + ink->height / 2), 0xFF0000u);
         ASSERT_EQ(rt::printedPages().size(), 1u);
         EXPECT_EQ(rt::printedPages()[0].file, file);
