@@ -204,6 +204,29 @@ TEST_F(PrintToolTest, WhateverStopsAPrintThePictureIsPutBackAndTheFailureCalled)
     rt::Store::instance().setDataDirectory(temp_.path() / "data");
 }
 
+TEST_F(PrintToolTest, ThePrintDialogIsAnsweredBeforeAnythingMovesOrTicks) {
+    int delayed = 0;
+    rt::delay(nullptr, 0, [&] { ++delayed; });
+    const auto ticks = rt::Clock::instance().ticks();
+    int asked = 0;
+    // As the window host does: the player answers while the call waits.
+    rt::setModalHandler([&](const rt::ModalDialog& dialog) {
+        ++asked;
+        EXPECT_EQ(dialog.kind, "print");
+        EXPECT_TRUE(rt::modalOpen());
+        EXPECT_EQ(picture_->parent(), gameMc_.get());
+        EXPECT_EQ(picture_->x(), 30);
+        return ModalAnswer::Ok;
+    });
+    Counts counts;
+    print(counts);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(counts.success, 1);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_EQ(rt::Clock::instance().ticks(), ticks);
+    expectPutBack();
+}
+
 TEST_F(PrintToolTest, AContainerOnNoStagePrintsAndStaysOnNone) {
     // As the share dialog's print button gives it: a new container holding a bitmap.
     auto data = std::make_shared<rt::BitmapData>(200, 100, false, 0xFF0000FF);
