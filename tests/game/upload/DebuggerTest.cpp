@@ -42,6 +42,13 @@ protected:
         startGameMc();
     }
 
+    // Draws the frame; kept in MARVESTA_SHOTS_DIR when that is set, to look at.
+    void shot(const std::string& name) {
+        player_->shot(temp_.path() / name);
+        if (const char* keep = std::getenv("MARVESTA_SHOTS_DIR"))
+            fs::copy_file(temp_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    }
+
     std::shared_ptr<Debugger> build() { return rt::make<Debugger>(host_->stage(), &pictures_); }
 
     Pictures pictures_;
@@ -97,10 +104,7 @@ TEST_F(DebuggerTest, ThePicturesButtonShowsTheToolsPicturesAndTakesThemAwayAgain
     }
     // Above the pictures, so it can switch them off again.
     EXPECT_EQ(host_->stage()->childIndex(debugger->showPicsBtn()), 3);
-    player_->shot(temp_.path() / "overlay.png");
-    if (const char* keep = std::getenv("MARVESTA_SHOTS_DIR"))
-        fs::copy_file(temp_.path() / "overlay.png", fs::path(keep) / "debug_overlay.png",
-                      fs::copy_options::overwrite_existing);
+    shot("debug_overlay.png");
 
     player_->clickOn(rt::displayPath(*debugger->showPicsBtn()));
     EXPECT_FALSE(debugger->debugUISwitch());
@@ -124,6 +128,7 @@ TEST_F(DebuggerTest, TheCheatSwitchFlipsTheCheatAndShowsIt) {
         EXPECT_EQ(Debugger::_CHEAT_, on);
         EXPECT_EQ(debugger->cheatBtn()->currentFrame(), on ? 2 : 1);
     }
+    shot("debug_cheat_on.png");
     // The switch outlives the overlay: it stays as the last click left it.
     debugger->destroy();
     EXPECT_TRUE(Debugger::_CHEAT_);
