@@ -11,6 +11,7 @@
 //
 // Without a handler (headless runs, tests) the answer is taken from the
 // scripted queue; an empty queue is a scripting mistake and throws Error.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,25 @@ enum class ModalAnswer { Ok, Cancel };
 
 ModalAnswer runModal(const ModalDialog& dialog);
 [[nodiscard]] bool modalOpen();
+// Whether runModal() has an answer to give: a handler is installed or an
+// answer is scripted. Callers for whom no answer means "no" ask first.
+[[nodiscard]] bool modalAnswerAvailable();
+// Whether a host shows dialogs to a player (a handler is installed).
+[[nodiscard]] bool modalDialogsShown();
+
+// How many dialogs (of either kind) have closed since the program started; a
+// host that watches it knows a dialog was open since it last looked.
+[[nodiscard]] std::uint64_t modalsClosed();
+
+// Marks a dialog of another kind (a save-file dialog of the system) as open
+// for as long as the object lives, so modalOpen() is true meanwhile.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
 
 // The window host installs the handler that shows the dialog; null goes back
 // to the scripted queue.

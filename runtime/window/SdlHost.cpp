@@ -17,6 +17,7 @@
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
 #include "runtime/system/Modal.h"
+#include "runtime/system/PrintJob.h"
 #include "runtime/system/System.h"
 #include "runtime/system/Viewer.h"
 #include "runtime/window/AudioOutput.h"
@@ -106,6 +107,7 @@ SdlHost::SdlHost(WindowOptions options)
     renderer_ = std::make_unique<Renderer>(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
     audio_ = std::make_unique<AudioOutput>();
 
+    modalsSeen_ = modalsClosed();
     setModalHandler([this](const ModalDialog& dialog) {
         menu_.close();
         present();
@@ -119,7 +121,6 @@ SdlHost::SdlHost(WindowOptions options)
             SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), 2, buttons, nullptr};
         int chosen = 0;
         const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
-        modalReturned_ = true;
         if (!shown) {
             log(sdlError("cannot show the " + dialog.kind + " dialog"));
             return ModalAnswer::Cancel;
@@ -135,6 +136,7 @@ SdlHost::SdlHost(WindowOptions options)
             case BuiltInMenuItem::ZoomIn: view_.zoomIn(input_->pointer()); break;
             case BuiltInMenuItem::ZoomOut: view_.zoomOut(); break;
             case BuiltInMenuItem::ShowAll: view_.showAll(); break;
+            case BuiltInMenuItem::Print: (void)printCurrentFrame(*stage_); break;
             default: break;  // quality: the stage already has it
         }
     });
@@ -393,8 +395,8 @@ void SdlHost::releaseHeldButton() {
 }
 
 void SdlHost::checkButtonAfterModal() {
-    if (!modalReturned_) return;
-    modalReturned_ = false;
+    if (modalsClosed() == modalsSeen_) return;
+    modalsSeen_ = modalsClosed();
     // The dialog may have taken the release of the button held when it opened.
     if (leftHeld_ && !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
         flushMove();

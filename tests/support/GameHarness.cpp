@@ -20,6 +20,8 @@
 #include "game/ui/components/PlaySounds.h"
 #include "game/utils/SharedObjectUtil.h"
 #include "game/utils/SoundsManager.h"
+#include "game/uploadTool/Debugger.h"
+#include "game/uploadTool/PrintTool.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -90,6 +92,8 @@ void resetGameGlobals() {
     mirel::Attach::currentDomain.reset();
     mirel::resetPortalSetUp();
     mirel::BindingDisplayManager::reset();
+    mirel::PrintTool::instance()->destroy();
+    mirel::Debugger::_CHEAT_ = false;
     // A portal that answers on the next tick, so the loading gate opens at once.
     mirel::resetPortalServices();
     mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
