@@ -15,6 +15,9 @@
 #include "game/ui/components/PlaySounds.h"
 #include "game/utils/SharedObjectUtil.h"
 #include "game/utils/SoundsManager.h"
+#include "game/uploadTool/DebuggerSwitch.h"
+#include "game/uploadTool/UploadManager.h"
+#include "game/uploadTool/UploadTool.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -67,6 +70,16 @@ std::size_t logLinesContaining(const std::string& text) {
 
 std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object) { return rt::displayPath(*object); }
 
+std::shared_ptr<rt::Container> screenArtIn(const rt::Container& gameMc) {
+    for (int i = 0; i < gameMc.numChildren(); ++i) {
+        const auto child = gameMc.childAt(i);
+        const auto clip = std::dynamic_pointer_cast<rt::Clip>(child);
+        if (clip && clip->symbolName().rfind("UT_", 0) == 0) continue;
+        return std::dynamic_pointer_cast<rt::Container>(child);
+    }
+    return nullptr;
+}
+
 void resetGameGlobals() {
     test_support::resetRuntime();
     rt::setLogEcho(false);
@@ -78,6 +91,9 @@ void resetGameGlobals() {
     mirel::Data::reset();
     mirel::SharedObjectUtil::reset();
     mirel::Attach::currentDomain.reset();
+    mirel::UploadTool::resetInstance();
+    mirel::UploadManager::resetInstance();
+    mirel::Debugger::_CHEAT_ = false;
     // A portal that answers on the next tick, so the loading gate opens at once.
     mirel::resetPortalServices();
     mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});

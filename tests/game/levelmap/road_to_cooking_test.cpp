@@ -17,7 +17,7 @@ protected:
         return mirel::Main::instance()->uiManager()->screen();
     }
     [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return mirel::Main::instance()->gameContainer()->childAt(0)->self<rt::Container>();
+        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
     }
     void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
         const auto object = parent->childByName(child);
