@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev
   nlohmann-json3-dev libpugixml-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the print tests read the printed PDF pages back (pdfinfo, pdftoppm)
+  poppler-utils
   # the game: its fonts (the art's DejaVu Sans, Chinese glyphs) and the opener of its links
   fonts-dejavu-core fonts-arphic-uming xdg-utils
   # the window tests: a virtual X server, its core fonts (SDL's message boxes

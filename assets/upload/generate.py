@@ -112,7 +112,7 @@ def login(kind, branded):
                 "<path d='M-13,8 L-13,-4 Q-13,-18 0,-18 Q13,-18 13,-4 L13,8' stroke='#8a5a00' stroke-width='5' fill='none'/>",
                 "<circle cx='0' cy='22' r='5' fill='#8a5a00'/>"]
     return {"frames": 1, "actions": {"all": "stop"}, "children": [
-        {"svg": backdrop_and_panel(380, 280) + [heart(-150, -108, 1.0, PINK), heart(150, -108, 1.0, PINK)] + art},
+        {"svg": backdrop_and_panel(380, 280) + [heart(-130, -96, 1.0, PINK), heart(130, -96, 1.0, PINK)] + art},
         {"name": "backBtn", "symbol": "UT_OkBtn", "x": 0, "y": 100},
         {"name": "closeBtn", "symbol": "UT_CloseBtn", "x": 168, "y": -118}]}
 
@@ -143,7 +143,7 @@ def upload(kind):
         busy = "Setting your avatar..."
     else:
         bg_symbol, bx, by, bw, bh = "UT_PictureBg", -120, -120, 240, 180
-        done = "Done! Your picture is in your album"
+        done = "Done! It is in your album"
         busy = "Uploading your picture..."
     dots = "".join(f"<circle cx='{-30 + 20 * i}' cy='{by + bh + 44}' r='7' fill='{c}'/>"
                    for i, c in enumerate(["#f48fb1", PINK, "#c2185b", "#8a2b57"]))
@@ -155,7 +155,7 @@ def upload(kind):
                                   text(0, by + bh + 78, "One moment, please.", 14, "#9c5a78")]},
             {"frames": 2, "svg": [text(0, -150, done, 19, "#2e7d32"),
                                   text(0, by + bh + 38, "Saved on this computer.", 15, "#9c5a78"),
-                                  heart(-190, -156, 1.0, PINK), heart(190, -156, 1.0, PINK),
+                                  heart(-150, by + bh + 33, 1.0, PINK), heart(150, by + bh + 33, 1.0, PINK),
                                   text(0, by + bh + 74, "Click anywhere to close", 13, "#b07a94")]},
             {"frames": 3, "svg": [text(0, -150, "Sorry, that did not work", 20, "#c62828"),
                                   text(0, by + bh + 34, "The picture could not be saved.", 14, "#9c5a78")]},

@@ -11,7 +11,7 @@
 #include "game/localization/GameInfo.h"
 #include "game/quilloSystemTool/FizmoSender.h"
 #include "game/quilloSystemTool/QuilloSetting.h"
-#include "game/uploadTool/DebuggerSwitch.h"
+#include "game/uploadTool/PrintTool.h"
 #include "game/uploadTool/SiteStatus.h"
 #include "game/uploadTool/UploadEvent.h"
 #include "game/utils/SoundsManager.h"
@@ -102,6 +102,7 @@ void UploadTool::resetInstance() {
     auto& tool = instanceSlot();
     if (tool) {
         if (tool->_timer) tool->_timer->destroy();
+        if (tool->_debugger) tool->_debugger->destroy();
         tool->rt::Sprite::destroy();
     }
     tool.reset();
@@ -109,7 +110,6 @@ void UploadTool::resetInstance() {
     Sound::DownSound.clear();
     PIC_TITLE_MAX_LENGTH = 13;
     PIC_DESCRIPTION_MAX_LENGTH = 50;
-    printer = nullptr;
 }
 
 void UploadTool::setSound(const std::string& overSound, const std::string& downSound) {
@@ -148,9 +148,9 @@ void UploadTool::init(const std::shared_ptr<rt::Container>& pmc, bool debugOn) {
     _timer = rt::make<rt::Timer>(1000, 0);
     _timer->addEventListener(rt::events::TIMER, this, &UploadTool::onTimer);
 
-    if (debugOn) {
-        // The overlay lives with the debug tools.
-    }
+    // The overlay goes above the game, on the container's parent; the tool never takes it apart.
+    if (debugOn && _pMc && _pMc->parent())
+        _debugger = rt::make<Debugger>(_pMc->parent()->self<rt::Container>(), this);
 }
 
 std::shared_ptr<rt::Clip> UploadTool::makeDialog(const std::string& artName) {
@@ -289,7 +289,7 @@ void UploadTool::uploadAvatar(const std::shared_ptr<rt::BitmapData>& avatarBmpDa
     sendLast(false);
 }
 
-std::shared_ptr<rt::Bitmap> UploadTool::getBigAvatarBmp() const { return smoothBitmap(_avatarBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getBigAvatarBmp() { return smoothBitmap(_avatarBmpData); }
 
 void UploadTool::showUploadScn(const std::shared_ptr<rt::Clip>& uploadMc) {
     _upLoadMc = uploadMc;
@@ -519,8 +519,8 @@ void UploadTool::uploadPic(const std::shared_ptr<rt::BitmapData>& picBmpData,
     sendLast(false);
 }
 
-std::shared_ptr<rt::Bitmap> UploadTool::getBigPicBmp() const { return smoothBitmap(_bigPicBmpData); }
-std::shared_ptr<rt::Bitmap> UploadTool::getSmallPicBmp() const { return smoothBitmap(_smallPicBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getBigPicBmp() { return smoothBitmap(_bigPicBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getSmallPicBmp() { return smoothBitmap(_smallPicBmpData); }
 
 std::shared_ptr<rt::Bitmap> UploadTool::getPreviewPicBmp(double prvPicWidth, double prvPicHeight) const {
     if (!_bigPicBmpData) throw rt::Error("no picture bmpdata.");
@@ -537,7 +537,7 @@ std::shared_ptr<rt::Sprite> UploadTool::printSprite() const {
 void UploadTool::onPrint(rt::MouseEvent&) {
     auto sprite = printSprite();
     if (!sprite) return;
-    if (printer) printer(sprite);
+    PrintTool::instance()->printPicBySprite(sprite);
 }
 
 }  // namespace mirel

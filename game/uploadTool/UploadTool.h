@@ -21,6 +21,7 @@
 #include <string>
 
 #include "game/IDestroyable.h"
+#include "game/uploadTool/Debugger.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -33,9 +34,8 @@
 namespace mirel {
 
 class FizmoSender;
-class Debugger;
 
-class UploadTool : public rt::Sprite, public IDestroyable {
+class UploadTool : public rt::Sprite, public IDestroyable, public DebuggerPictures {
     // Only Instance() can build the tool.
     struct Token {
         explicit Token() = default;
@@ -102,7 +102,7 @@ public:
     // Starts an avatar upload with this bitmap or the stored avatar. Without
     // either it throws rt::Error "no avatar bmpdata." and shows nothing.
     void uploadAvatar(const std::shared_ptr<rt::BitmapData>& avatarBmpData = nullptr);
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigAvatarBmp() const;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigAvatarBmp() override;
 
     // --- The picture path ---
     // A container is captured (snapPic), a bitmap taken as the picture; then the
@@ -117,8 +117,8 @@ public:
     void uploadPic(const std::shared_ptr<rt::BitmapData>& picBmpData = nullptr,
                    const std::optional<std::string>& picTitle = std::nullopt,
                    const std::optional<std::string>& picDiscription = std::nullopt);
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigPicBmp() const;
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getSmallPicBmp() const;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigPicBmp() override;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getSmallPicBmp() override;
     // The big picture fitted into that box; needs a big picture.
     [[nodiscard]] std::shared_ptr<rt::Bitmap> getPreviewPicBmp(double prvPicWidth, double prvPicHeight) const;
     [[nodiscard]] const std::shared_ptr<rt::Clip>& getSharePicMc() const { return _picReadyMc; }
@@ -149,8 +149,6 @@ public:
     // The container of the print button: a new container holding the big
     // picture, smoothed (none without a picture).
     [[nodiscard]] std::shared_ptr<rt::Sprite> printSprite() const;
-    // Who prints the print button's container (the print tool by default).
-    static inline std::function<void(const std::shared_ptr<rt::Sprite>&)> printer;
 
     // For tests and the developer tools.
     [[nodiscard]] bool isInitialized() const { return _initializedIf; }
@@ -169,6 +167,8 @@ public:
     [[nodiscard]] const std::optional<std::string>& picTitle() const { return _picTitle; }
     [[nodiscard]] const std::shared_ptr<FizmoSender>& sender() const { return _gs; }
     [[nodiscard]] const std::shared_ptr<rt::Timer>& timer() const { return _timer; }
+    // The debug overlay, when init was given the debug switch.
+    [[nodiscard]] const std::shared_ptr<Debugger>& debugger() const { return _debugger; }
 
     // The tool lives for the whole run; nothing takes it apart.
     void destroy() override {}

@@ -16,6 +16,7 @@
 #include "runtime/host/Frame.h"
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
+#include "runtime/system/PrintJob.h"
 #include "runtime/system/System.h"
 
 namespace rt {
@@ -41,6 +42,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) {
 
     stage_ = make<Stage>();
     input_ = std::make_unique<InputDriver>(stage_);
+    input_->setBuiltInMenuHandler([stage = stage_.get()](BuiltInMenuItem item) {
+        if (item == BuiltInMenuItem::Print) (void)printCurrentFrame(*stage);
+    });
     // Made now, not at the first frame: the renderer installs the text measurer,
     // and text must measure the same before and after a screenshot.
     if (FrameWriter::available()) frames_ = std::make_unique<FrameWriter>();

@@ -36,19 +36,19 @@ std::optional<ModalAnswer> parseModalAnswer(std::string_view word) {
 
 const char* modalAnswerName(ModalAnswer answer) { return answer == ModalAnswer::Ok ? "ok" : "cancel"; }
 
+ModalScope::ModalScope() { ++state().open; }
+ModalScope::~ModalScope() { --state().open; }
+
 ModalAnswer runModal(const ModalDialog& dialog) {
-    struct Opened {
-        Opened() { ++state().open; }
-        ~Opened() { --state().open; }
-        Opened(const Opened&) = delete;
-        Opened& operator=(const Opened&) = delete;
-    } opened;
+    const ModalScope opened;
     // A copy: the handler may replace itself while it runs.
     const ModalHandler handler = state().handler;
     return handler ? handler(dialog) : answerFromScript(dialog);
 }
 
 bool modalOpen() { return state().open > 0; }
+bool modalAnswerAvailable() { return state().handler || !state().scripted.empty(); }
+bool modalDialogsShown() { return static_cast<bool>(state().handler); }
 
 void setModalHandler(ModalHandler handler) { state().handler = std::move(handler); }
 

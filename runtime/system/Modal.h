@@ -31,6 +31,21 @@ enum class ModalAnswer { Ok, Cancel };
 
 ModalAnswer runModal(const ModalDialog& dialog);
 [[nodiscard]] bool modalOpen();
+// Whether runModal() has an answer to give: a handler is installed or an
+// answer is scripted. Callers for whom no answer means "no" ask first.
+[[nodiscard]] bool modalAnswerAvailable();
+// Whether a host shows dialogs to a player (a handler is installed).
+[[nodiscard]] bool modalDialogsShown();
+
+// Marks a dialog of another kind (a save-file dialog of the system) as open
+// for as long as the object lives, so modalOpen() is true meanwhile.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
 
 // The window host installs the handler that shows the dialog; null goes back
 // to the scripted queue.

@@ -15,6 +15,7 @@
 #include "runtime/system/Links.h"
 #include "runtime/system/Modal.h"
 #include "runtime/system/PageScript.h"
+#include "runtime/system/PrintJob.h"
 #include "runtime/system/Viewer.h"
 
 namespace rt {
@@ -187,6 +188,7 @@ void resetSystemServices() {
     setFullScreenHandler(nullptr);
     setFullScreen(false);
     clearLoadedEntries();
+    clearPrintedPages();
 }
 
 }  // namespace rt

@@ -17,6 +17,7 @@
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
 #include "runtime/system/Modal.h"
+#include "runtime/system/PrintJob.h"
 #include "runtime/system/System.h"
 #include "runtime/system/Viewer.h"
 #include "runtime/window/AudioOutput.h"
@@ -135,6 +136,7 @@ SdlHost::SdlHost(WindowOptions options)
             case BuiltInMenuItem::ZoomIn: view_.zoomIn(input_->pointer()); break;
             case BuiltInMenuItem::ZoomOut: view_.zoomOut(); break;
             case BuiltInMenuItem::ShowAll: view_.showAll(); break;
+            case BuiltInMenuItem::Print: (void)printCurrentFrame(*stage_); break;
             default: break;  // quality: the stage already has it
         }
     });

@@ -15,7 +15,8 @@
 #include "game/ui/components/PlaySounds.h"
 #include "game/utils/SharedObjectUtil.h"
 #include "game/utils/SoundsManager.h"
-#include "game/uploadTool/DebuggerSwitch.h"
+#include "game/uploadTool/Debugger.h"
+#include "game/uploadTool/PrintTool.h"
 #include "game/uploadTool/UploadManager.h"
 #include "game/uploadTool/UploadTool.h"
 #include "runtime/audio/Mixer.h"
@@ -93,6 +94,7 @@ void resetGameGlobals() {
     mirel::Attach::currentDomain.reset();
     mirel::UploadTool::resetInstance();
     mirel::UploadManager::resetInstance();
+    mirel::PrintTool::instance()->destroy();
     mirel::Debugger::_CHEAT_ = false;
     // A portal that answers on the next tick, so the loading gate opens at once.
     mirel::resetPortalServices();
