@@ -2,6 +2,8 @@
 // answers matched to the call they belong to.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/game/upload/UploadHarness.h"
 
 namespace upload_test {
@@ -159,6 +161,33 @@ TEST_F(SenderTest, TheChinaPortalOffersNothingAndSendsNothing) {
     EXPECT_FALSE(sender_->send(picture(10, 10), picture(10, 10)));
     EXPECT_EQ(sent_, std::vector<std::string>{FizmoSender::FIZMO_SENT_ERROR});
     EXPECT_EQ(game_test::logLinesContaining("send_Error: __SKIP_QUILLO_SDK__ == true or Portal == china"), 1u);
+}
+
+}  // namespace
+}  // namespace upload_test
+
+namespace upload_test {
+namespace {
+
+class PortalPicturesTest : public UploadTest {};
+
+// A new run goes on from the pictures already kept, and a title never names a file.
+TEST_F(PortalPicturesTest, PicturesOfEarlierRunsAreNeverOverwritten) {
+    const fs::path folder = temp_.path() / "portal";
+    std::vector<int> ids;
+    for (int run = 0; run < 2; ++run) {
+        auto portal = rt::make<LocalPortal>(quickPortal(), folder);
+        ids.push_back(portal->saveAvatarBitmapData(*picture(150, 150), nullptr));
+        ids.push_back(portal->addAlbumItem(*picture(64, 48), *picture(32, 24), nullptr,
+                                           {100, "../../evil", "<b>&\"quotes\"</b>"}));
+        player_->tickSeconds(0.5);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    for (const auto* file : {"avatars/1.png", "avatars/3.png", "album/2.jpg", "album/4.jpg", "album/4.json"})
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    std::ifstream about(folder / "album" / "4.json");
+    EXPECT_EQ(nlohmann::json::parse(about)["description"], "<b>&\"quotes\"</b>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "only the two folders";
 }
 
 }  // namespace
