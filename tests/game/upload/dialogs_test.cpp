@@ -121,6 +121,28 @@ TEST_F(DialogsTest, TheDebugSwitchBuildsTheOverlayAboveTheGame) {
     EXPECT_EQ(tool().debugger()->cheatBtn()->parent(), gameMc_->parent());
 }
 
+// The dialog buttons sound the tool's pair once per roll-over and press,
+// however often the dialog was shown, and not while effects are off.
+TEST_F(DialogsTest, TheButtonsSoundOncePerRollOverAndPress) {
+    startTool();
+    for (int shown = 0; shown < 2; ++shown) tool().setAvatar(picture(150, 150));
+    const std::string share = game_test::pathOf(childOf(tool().avaReadyMc(), "shareBtn"));
+    player_->moveTo({5, 5});
+    player_->moveTo(share);
+    EXPECT_EQ(game_test::playsOf("sound_menuTouch").size(), 1u);
+    player_->tickSeconds(0.5);
+    player_->pressOn(share);
+    EXPECT_EQ(game_test::playsOf("sound_menuPress").size(), 1u);
+    player_->release();
+    player_->tickSeconds(3);
+
+    mirel::SoundsManager::instance()->Enabled(false);
+    tool().setAvatar(picture(150, 150));
+    player_->moveTo({5, 5});
+    player_->moveTo(game_test::pathOf(childOf(tool().avaReadyMc(), "backBtn")));
+    EXPECT_EQ(game_test::playsOf("sound_menuTouch").size(), 1u);
+}
+
 TEST_F(DialogsTest, TheDishPicturesAreFittedOnWhite) {
     EXPECT_EQ(mirel::UploadManager::bitmapName(6), "avatarAngel_6");
     EXPECT_EQ(mirel::UploadManager::bitmapName(7), "avatarDemon_1");
