@@ -22,7 +22,7 @@ void makeButton(rt::Clip& clip) {
 
 }  // namespace
 
-Debugger::Debugger(std::shared_ptr<rt::Container> rootMc, DebuggerPictures* uploadTool)
+Debugger::Debugger(std::shared_ptr<rt::Container> rootMc, const DebuggerPictures* uploadTool)
     : _rootMc(std::move(rootMc)), _uploadTool(uploadTool) {
     if (!_rootMc) throw rt::ArgumentError("the debug overlay needs a container");
 }

@@ -23,14 +23,15 @@
 
 namespace mirel {
 
-// What the overlay shows of the upload tool: each getter gives a new smoothed
-// bitmap display object, or none when the tool has no such picture yet.
+// What the overlay shows of the upload tool (which implements it): each getter
+// gives a new smoothed bitmap display object, or none when the tool has no such
+// picture yet.
 class DebuggerPictures {
 public:
     virtual ~DebuggerPictures() = default;
-    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getBigPicBmp() = 0;
-    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getSmallPicBmp() = 0;
-    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getBigAvatarBmp() = 0;
+    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getBigPicBmp() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getSmallPicBmp() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<rt::Bitmap> getBigAvatarBmp() const = 0;
 };
 
 class Debugger : public rt::Object, public IDestroyable {
@@ -42,7 +43,7 @@ public:
     // rootMc: the container the overlay goes on (the parent of the tool's own
     // container); uploadTool: the pictures to show, which must outlive the
     // overlay (the tool owns it). Build with rt::make.
-    Debugger(std::shared_ptr<rt::Container> rootMc, DebuggerPictures* uploadTool);
+    Debugger(std::shared_ptr<rt::Container> rootMc, const DebuggerPictures* uploadTool);
     // Creates the three clips, places them and listens to the two buttons.
     void init() override;
     // Removes both listeners and the three clips and drops its references.
@@ -60,7 +61,7 @@ private:
     void hidePictures();
 
     std::shared_ptr<rt::Container> _rootMc;
-    DebuggerPictures* _uploadTool;
+    const DebuggerPictures* _uploadTool;
     std::shared_ptr<rt::Clip> _debugMc;
     std::shared_ptr<rt::Clip> _showPicsBtn;
     std::shared_ptr<rt::Clip> _cheatBtn;

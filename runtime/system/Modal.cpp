@@ -12,6 +12,7 @@ struct State {
     ModalHandler handler;
     std::deque<ModalAnswer> scripted;
     int open = 0;  // dialogs being answered (a handler may open another)
+    std::uint64_t closed = 0;
 };
 State& state() {
     static State s;
@@ -37,7 +38,12 @@ std::optional<ModalAnswer> parseModalAnswer(std::string_view word) {
 const char* modalAnswerName(ModalAnswer answer) { return answer == ModalAnswer::Ok ? "ok" : "cancel"; }
 
 ModalScope::ModalScope() { ++state().open; }
-ModalScope::~ModalScope() { --state().open; }
+ModalScope::~ModalScope() {
+    --state().open;
+    ++state().closed;
+}
+
+std::uint64_t modalsClosed() { return state().closed; }
 
 ModalAnswer runModal(const ModalDialog& dialog) {
     const ModalScope opened;

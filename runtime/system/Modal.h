@@ -11,6 +11,7 @@
 //
 // Without a handler (headless runs, tests) the answer is taken from the
 // scripted queue; an empty queue is a scripting mistake and throws Error.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ ModalAnswer runModal(const ModalDialog& dialog);
 [[nodiscard]] bool modalAnswerAvailable();
 // Whether a host shows dialogs to a player (a handler is installed).
 [[nodiscard]] bool modalDialogsShown();
+
+// How many dialogs (of either kind) have closed since the program started; a
+// host that watches it knows a dialog was open since it last looked.
+[[nodiscard]] std::uint64_t modalsClosed();
 
 // Marks a dialog of another kind (a save-file dialog of the system) as open
 // for as long as the object lives, so modalOpen() is true meanwhile.

@@ -107,6 +107,7 @@ SdlHost::SdlHost(WindowOptions options)
     renderer_ = std::make_unique<Renderer>(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
     audio_ = std::make_unique<AudioOutput>();
 
+    modalsSeen_ = modalsClosed();
     setModalHandler([this](const ModalDialog& dialog) {
         menu_.close();
         present();
@@ -120,7 +121,6 @@ SdlHost::SdlHost(WindowOptions options)
             SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), 2, buttons, nullptr};
         int chosen = 0;
         const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
-        modalReturned_ = true;
         if (!shown) {
             log(sdlError("cannot show the " + dialog.kind + " dialog"));
             return ModalAnswer::Cancel;
@@ -395,8 +395,8 @@ void SdlHost::releaseHeldButton() {
 }
 
 void SdlHost::checkButtonAfterModal() {
-    if (!modalReturned_) return;
-    modalReturned_ = false;
+    if (modalsClosed() == modalsSeen_) return;
+    modalsSeen_ = modalsClosed();
     // The dialog may have taken the release of the button held when it opened.
     if (leftHeld_ && !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
         flushMove();

@@ -162,7 +162,7 @@ private:
     std::optional<Point> heldMove_;  // the latest motion not yet dispatched (stage coordinates)
     bool leftHeld_ = false;          // a left press went to the stage and its release has not
     bool menuPress_ = false;         // a press went to the open menu
-    bool modalReturned_ = false;     // a dialog may have taken the release of a held button
+    std::uint64_t modalsSeen_ = 0;   // modalsClosed() when last looked: a dialog since may have taken a release
     bool handShown_ = false;
     int windowWidth_ = 0;
     int windowHeight_ = 0;

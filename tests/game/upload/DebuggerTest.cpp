@@ -20,9 +20,9 @@ class Pictures : public mirel::DebuggerPictures {
 public:
     std::shared_ptr<rt::BitmapData> big, small, avatar;
 
-    std::shared_ptr<rt::Bitmap> getBigPicBmp() override { return of(big); }
-    std::shared_ptr<rt::Bitmap> getSmallPicBmp() override { return of(small); }
-    std::shared_ptr<rt::Bitmap> getBigAvatarBmp() override { return of(avatar); }
+    std::shared_ptr<rt::Bitmap> getBigPicBmp() const override { return of(big); }
+    std::shared_ptr<rt::Bitmap> getSmallPicBmp() const override { return of(small); }
+    std::shared_ptr<rt::Bitmap> getBigAvatarBmp() const override { return of(avatar); }
 
 private:
     static std::shared_ptr<rt::Bitmap> of(const std::shared_ptr<rt::BitmapData>& data) {

@@ -124,6 +124,8 @@ TEST_F(PrintToolTest, ThePictureIsFittedAndTurnedToTheUsLetterPage) {
 
         ASSERT_EQ(rt::printedPages().size(), 1u);
         const fs::path pdf = rt::printedPages()[0].file;
+        if (const char* keep = std::getenv("MARVESTA_SHOTS_DIR"))  // to look at
+            fs::copy_file(pdf, fs::path(keep) / (std::string(c.name) + ".pdf"), fs::copy_options::overwrite_existing);
         const auto info = test_support::pdfInfo(pdf);
         EXPECT_EQ(info.pages, 1);
         EXPECT_DOUBLE_EQ(info.widthPt, 612);

@@ -71,4 +71,23 @@ TEST_F(Modal, TheControlModesWordsNameTheAnswers) {
     EXPECT_STREQ(rt::modalAnswerName(ModalAnswer::Cancel), "cancel");
 }
 
+TEST_F(Modal, EveryDialogThatClosesIsCounted_AnswersAvailableOnlyWithAHandlerOrAScript) {
+    EXPECT_FALSE(rt::modalAnswerAvailable());
+    EXPECT_FALSE(rt::modalDialogsShown());
+    const auto before = rt::modalsClosed();
+    rt::scriptModalAnswer(ModalAnswer::Ok);
+    EXPECT_TRUE(rt::modalAnswerAvailable());
+    (void)rt::runModal(kPrint);
+    {
+        // A dialog of the system's own (a save dialog), open while the object lives.
+        const rt::ModalScope open;
+        EXPECT_TRUE(rt::modalOpen());
+    }
+    EXPECT_FALSE(rt::modalOpen());
+    EXPECT_EQ(rt::modalsClosed(), before + 2);
+    rt::setModalHandler([](const rt::ModalDialog&) { return ModalAnswer::Cancel; });
+    EXPECT_TRUE(rt::modalAnswerAvailable());
+    EXPECT_TRUE(rt::modalDialogsShown());
+}
+
 }  // namespace
