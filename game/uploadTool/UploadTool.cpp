@@ -289,7 +289,7 @@ void UploadTool::uploadAvatar(const std::shared_ptr<rt::BitmapData>& avatarBmpDa
     sendLast(false);
 }
 
-std::shared_ptr<rt::Bitmap> UploadTool::getBigAvatarBmp() { return smoothBitmap(_avatarBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getBigAvatarBmp() const { return smoothBitmap(_avatarBmpData); }
 
 void UploadTool::showUploadScn(const std::shared_ptr<rt::Clip>& uploadMc) {
     _upLoadMc = uploadMc;
@@ -519,8 +519,8 @@ void UploadTool::uploadPic(const std::shared_ptr<rt::BitmapData>& picBmpData,
     sendLast(false);
 }
 
-std::shared_ptr<rt::Bitmap> UploadTool::getBigPicBmp() { return smoothBitmap(_bigPicBmpData); }
-std::shared_ptr<rt::Bitmap> UploadTool::getSmallPicBmp() { return smoothBitmap(_smallPicBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getBigPicBmp() const { return smoothBitmap(_bigPicBmpData); }
+std::shared_ptr<rt::Bitmap> UploadTool::getSmallPicBmp() const { return smoothBitmap(_smallPicBmpData); }
 
 std::shared_ptr<rt::Bitmap> UploadTool::getPreviewPicBmp(double prvPicWidth, double prvPicHeight) const {
     if (!_bigPicBmpData) throw rt::Error("no picture bmpdata.");

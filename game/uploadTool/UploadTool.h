@@ -102,7 +102,7 @@ public:
     // Starts an avatar upload with this bitmap or the stored avatar. Without
     // either it throws rt::Error "no avatar bmpdata." and shows nothing.
     void uploadAvatar(const std::shared_ptr<rt::BitmapData>& avatarBmpData = nullptr);
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigAvatarBmp() override;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigAvatarBmp() const override;
 
     // --- The picture path ---
     // A container is captured (snapPic), a bitmap taken as the picture; then the
@@ -117,8 +117,8 @@ public:
     void uploadPic(const std::shared_ptr<rt::BitmapData>& picBmpData = nullptr,
                    const std::optional<std::string>& picTitle = std::nullopt,
                    const std::optional<std::string>& picDiscription = std::nullopt);
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigPicBmp() override;
-    [[nodiscard]] std::shared_ptr<rt::Bitmap> getSmallPicBmp() override;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getBigPicBmp() const override;
+    [[nodiscard]] std::shared_ptr<rt::Bitmap> getSmallPicBmp() const override;
     // The big picture fitted into that box; needs a big picture.
     [[nodiscard]] std::shared_ptr<rt::Bitmap> getPreviewPicBmp(double prvPicWidth, double prvPicHeight) const;
     [[nodiscard]] const std::shared_ptr<rt::Clip>& getSharePicMc() const { return _picReadyMc; }
