@@ -14,6 +14,9 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Event.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/Encode.h"
+#include "runtime/render/Renderer.h"
 #include "game/utils/SharedObjectUtil.h"
 
 namespace mirel {
@@ -22,6 +25,30 @@ namespace {
 
 using Json = nlohmann::json;
 using Connection = PortalSettings::Connection;
+using Answer = PortalSettings::Answer;
+
+const std::map<std::string, Answer>& answerNames() {
+    static const std::map<std::string, Answer> names{
+        {"success", Answer::Success}, {"failure", Answer::Failure}, {"broken xml", Answer::BrokenXml},
+        {"another id", Answer::OtherId}, {"never", Answer::Never}, {"throws", Answer::Throws},
+    };
+    return names;
+}
+
+// Writes the bytes as the file; false (and a log line) when it can't.
+bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out) return true;
+    Trace("||MFW||", "the local portal could not write", file.filename().string());
+    return false;
+}
+bool writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    return writeFile(file, std::string(bytes.begin(), bytes.end()));
+}
 
 const std::map<std::string, Connection>& connectionNames() {
     static const std::map<std::string, Connection> names{
@@ -81,6 +108,14 @@ const std::map<std::string, FieldReader>& fields() {
              const auto found = connectionNames().find(v.get<std::string>());
              if (found == connectionNames().end()) return false;
              s.connection = found->second;
+             return true;
+         }},
+        {"answer",
+         [](const Json& v, PortalSettings& s) {
+             if (!v.is_string()) return false;
+             const auto found = answerNames().find(v.get<std::string>());
+             if (found == answerNames().end()) return false;
+             s.answer = found->second;
              return true;
          }},
         {"connectDelayMs", milliseconds(&PortalSettings::connectDelayMs)},
@@ -197,11 +232,17 @@ std::string LocalPortal::getUserHash() const {
     return out.str();
 }
 
-std::optional<std::filesystem::path> LocalPortal::awardsFile() const {
-    if (folder_) return *folder_ / "awards.txt";
+std::optional<std::filesystem::path> LocalPortal::folder() const {
+    if (folder_) return *folder_;
     const auto dir = SharedObjectUtil::dataDirectory();
     if (dir.empty()) return std::nullopt;
-    return dir / FOLDER_NAME / "awards.txt";
+    return dir / FOLDER_NAME;
+}
+
+std::optional<std::filesystem::path> LocalPortal::awardsFile() const {
+    const auto dir = folder();
+    if (!dir) return std::nullopt;
+    return *dir / "awards.txt";
 }
 
 std::vector<std::string> LocalPortal::acceptedAwards() const {
@@ -232,6 +273,102 @@ void LocalPortal::submitAward(const std::string& id) {
 
 void LocalPortal::submitScore(double score) {
     if (scoreAvailable()) scores_.push_back(score);
+}
+
+int ZodideDozavServices::addAlbumItem(const rt::BitmapData&, const rt::BitmapData&, ServiceCallback,
+                                      const AlbumItemOptions&) {
+    throw rt::Error("this connection has no album service");
+}
+int ZodideDozavServices::saveAvatarBitmapData(const rt::BitmapData&, ServiceCallback) {
+    throw rt::Error("this connection has no avatar service");
+}
+int ZodideDozavServices::saveAvatarDrawable(const rt::DisplayObject&, ServiceCallback) {
+    throw rt::Error("this connection has no avatar service");
+}
+
+int LocalPortal::highestKeptId() const {
+    const auto dir = folder();
+    if (!dir) return 0;
+    int highest = 0;
+    for (const auto& sub : {AVATAR_FOLDER, ALBUM_FOLDER}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(*dir / sub, ec)) {
+            const std::string stem = entry.path().stem().string();
+            if (stem.empty() || stem.size() > 9 || !std::all_of(stem.begin(), stem.end(), ::isdigit)) continue;
+            highest = std::max(highest, std::stoi(stem));
+        }
+    }
+    return highest;
+}
+
+int LocalPortal::answerLater(const std::string& type, std::function<bool(const std::filesystem::path*, int)> keep,
+                             ServiceCallback callback) {
+    ++calls_;
+    if (settings_.answer == Answer::Throws) throw rt::Error("the local portal refused the " + type + " call");
+    if (lastCallId_ < 0) lastCallId_ = highestKeptId();
+    const int id = ++lastCallId_;
+    if (settings_.answer == Answer::Never) return id;
+    rt::delay(this, settings_.answerDelayMs, [this, id, type, keep = std::move(keep), callback = std::move(callback)] {
+        ServiceAnswer answer;
+        if (settings_.answer == Answer::Failure) {
+            answer.errorMessage = "the local portal turned the " + type + " down";
+            if (callback) callback(id, answer);
+            return;
+        }
+        const auto dir = folder();
+        if (!keep(dir ? &*dir : nullptr, id)) {
+            answer.errorMessage = "the " + type + " could not be saved on this computer";
+            if (callback) callback(id, answer);
+            return;
+        }
+        answer.success = true;
+        const std::string idText = std::to_string(id);
+        answer.xml = settings_.answer == Answer::BrokenXml
+                         ? "<answer><result><id>" + idText + "</id><type>"
+                         : "<answer><result><id>" + idText + "</id><type>" + type + "</type></result></answer>";
+        if (callback) callback(settings_.answer == Answer::OtherId ? id + 1000 : id, answer);
+    });
+    return id;
+}
+
+int LocalPortal::saveAvatarBitmapData(const rt::BitmapData& bitmap, ServiceCallback callback) {
+    if (bitmap.isEmpty()) throw rt::Error("the local portal takes no empty avatar");
+    // The pixels as they are now: the caller may change its bitmap meanwhile.
+    auto png = std::make_shared<const std::vector<std::uint8_t>>(rt::encodePng(bitmap));
+    return answerLater(
+        "avatar",
+        [this, png](const std::filesystem::path* dir, int id) {
+            if (dir && !writeFile(*dir / AVATAR_FOLDER / (std::to_string(id) + ".png"), *png)) return false;
+            activeAvatar_ = std::to_string(id);
+            return true;
+        },
+        std::move(callback));
+}
+
+int LocalPortal::saveAvatarDrawable(const rt::DisplayObject& drawable, ServiceCallback callback) {
+    const auto bounds = drawable.getBounds(&drawable);
+    rt::BitmapData bitmap(bounds.width, bounds.height, true, 0);
+    if (!bitmap.isEmpty()) rt::drawInto(bitmap, drawable, rt::Matrix::translation(-bounds.x, -bounds.y));
+    return saveAvatarBitmapData(bitmap, std::move(callback));
+}
+
+int LocalPortal::addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview,
+                              ServiceCallback callback, const AlbumItemOptions& options) {
+    if (rendering.isEmpty() || preview.isEmpty()) throw rt::Error("the local portal takes no empty album picture");
+    const int quality = static_cast<int>(std::clamp(options.encodingQuality, 1.0, 100.0));
+    auto jpeg = std::make_shared<const std::vector<std::uint8_t>>(rt::encodeJpeg(rendering, quality));
+    // The title and description go into JSON, which escapes them; they never name a file.
+    auto about = std::make_shared<const std::string>(
+        Json{{"title", options.title}, {"description", options.description}, {"quality", quality}}.dump(
+            1, ' ', false, Json::error_handler_t::replace));
+    return answerLater(
+        "album",
+        [jpeg, about](const std::filesystem::path* dir, int id) {
+            if (!dir) return true;
+            const auto base = *dir / ALBUM_FOLDER / std::to_string(id);
+            return writeFile(base.string() + ".jpg", *jpeg) && writeFile(base.string() + ".json", *about + "\n");
+        },
+        std::move(callback));
 }
 
 }  // namespace mirel

@@ -10,15 +10,18 @@
 // connection, the delays, the ids) comes from PortalSettings. Its answers always
 // come later, on the runtime clock, never inside the call.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/BitmapData.h"
 
 namespace rt {
 class Stage;
+class DisplayObject;
 }
 
 namespace mirel {
@@ -36,6 +39,12 @@ struct PortalSettings {
     bool guest = false;
     Connection connection = Connection::Ready;
     double connectDelayMs = 200;
+    // How each call of the album and avatar services is answered: stored and
+    // answered with success, answered with a failure, a success whose XML is
+    // broken, a success carrying another call's id, never answered, or the
+    // call itself throws.
+    enum class Answer { Success, Failure, BrokenXml, OtherId, Never, Throws };
+    Answer answer = Answer::Success;
     // The delay of each answer of the album and avatar services.
     double answerDelayMs = 200;
     std::string userName = "player";
@@ -58,6 +67,21 @@ struct PortalSettings {
     // value out of range) gives the defaults and one "||error||" line.
     [[nodiscard]] static PortalSettings fromFile(const std::filesystem::path& file);
     [[nodiscard]] static PortalSettings fromText(const std::string& text);
+};
+
+// The answer of an album or avatar call, handed to its callback with the call
+// id: the XML's root holds <result> with <id> and <type>.
+struct ServiceAnswer {
+    bool success = false;
+    std::string xml;
+    std::string errorMessage;
+};
+using ServiceCallback = std::function<void(int callId, const ServiceAnswer& answer)>;
+// What an album item carries besides its pictures.
+struct AlbumItemOptions {
+    double encodingQuality = 100;
+    std::string title;
+    std::string description;
 };
 
 class ZodideDozavServices : public rt::EventDispatcher {
@@ -94,6 +118,15 @@ public:
     [[nodiscard]] virtual bool showAvatarBranding() const = 0;
     [[nodiscard]] virtual bool showAlbumBranding() const = 0;
 
+    // The album and avatar calls: each returns its call id and answers once,
+    // later, through the callback (a connection without these services throws).
+    virtual int addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview,
+                             ServiceCallback callback, const AlbumItemOptions& options);
+    virtual int saveAvatarBitmapData(const rt::BitmapData& bitmap, ServiceCallback callback);
+    virtual int saveAvatarDrawable(const rt::DisplayObject& drawable, ServiceCallback callback);
+    // The id of the avatar the player wears now ("" for none).
+    [[nodiscard]] virtual std::string getActiveAvatarID() const { return ""; }
+
 private:
     static inline std::shared_ptr<ZodideDozavServices> instance_;
 };
@@ -114,9 +147,20 @@ struct ScoreService {
 };
 struct AlbumService {
     [[nodiscard]] static bool isAvailable() { return ZodideDozavServices::getInstance()->albumAvailable(); }
+    static int addItem(const rt::BitmapData& rendering, const rt::BitmapData& preview, ServiceCallback callback,
+                       const AlbumItemOptions& options) {
+        return ZodideDozavServices::getInstance()->addAlbumItem(rendering, preview, std::move(callback), options);
+    }
 };
 struct AvatarService {
     [[nodiscard]] static bool isAvailable() { return ZodideDozavServices::getInstance()->avatarAvailable(); }
+    static int saveBitmapData(const rt::BitmapData& bitmap, ServiceCallback callback) {
+        return ZodideDozavServices::getInstance()->saveAvatarBitmapData(bitmap, std::move(callback));
+    }
+    static int saveDrawable(const rt::DisplayObject& drawable, ServiceCallback callback) {
+        return ZodideDozavServices::getInstance()->saveAvatarDrawable(drawable, std::move(callback));
+    }
+    [[nodiscard]] static std::string getActiveAvatarID() { return ZodideDozavServices::getInstance()->getActiveAvatarID(); }
 };
 struct BusinessRequirements {
     [[nodiscard]] static bool showAvatarDialog() { return ZodideDozavServices::getInstance()->showAvatarDialog(); }
@@ -154,6 +198,23 @@ public:
     [[nodiscard]] bool showAvatarBranding() const override { return online(settings_.showAvatarBranding); }
     [[nodiscard]] bool showAlbumBranding() const override { return online(settings_.showAlbumBranding); }
 
+    // A saved avatar is AVATAR_FOLDER/<call id>.png, an album item
+    // ALBUM_FOLDER/<call id>.jpg with <call id>.json (its title, description
+    // and quality), both in the portal's folder; file names come from the call
+    // id alone, which goes on from the highest id already kept there.
+    int addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview, ServiceCallback callback,
+                     const AlbumItemOptions& options) override;
+    int saveAvatarBitmapData(const rt::BitmapData& bitmap, ServiceCallback callback) override;
+    int saveAvatarDrawable(const rt::DisplayObject& drawable, ServiceCallback callback) override;
+    [[nodiscard]] std::string getActiveAvatarID() const override { return activeAvatar_; }
+    static inline const std::string AVATAR_FOLDER = "avatars";
+    static inline const std::string ALBUM_FOLDER = "album";
+    // The portal's own folder, none when there is no data directory (then
+    // pictures are kept in memory only).
+    [[nodiscard]] std::optional<std::filesystem::path> folder() const;
+    // The calls made so far (each call takes one id, answered or not).
+    [[nodiscard]] int calls() const { return calls_; }
+
     [[nodiscard]] const PortalSettings& settings() const { return settings_; }
     // The awards accepted so far, kept across runs in the folder.
     [[nodiscard]] std::vector<std::string> acceptedAwards() const;
@@ -164,8 +225,16 @@ private:
     [[nodiscard]] bool online(bool value) const { return !settings_.offline && value; }
     [[nodiscard]] std::optional<std::filesystem::path> awardsFile() const;
 
+    // Takes the next call id; writes the file and answers later as the settings say.
+    int answerLater(const std::string& type, std::function<bool(const std::filesystem::path*, int id)> keep,
+                    ServiceCallback callback);
+    [[nodiscard]] int highestKeptId() const;
+
     PortalSettings settings_;
     std::optional<std::filesystem::path> folder_;
+    int lastCallId_ = -1;  // -1: not yet read from the folder
+    int calls_ = 0;
+    std::string activeAvatar_;
     std::vector<std::string> awards_;  // when there is no folder
     std::vector<double> scores_;
     int connectCalls_ = 0;

@@ -12,6 +12,7 @@
 #include "game/quilloSystemTool/FizmoSender.h"
 #include "game/ui/components/ButtonData.h"
 #include "game/ui/components/PlaySounds.h"
+#include "game/uploadTool/UploadManager.h"
 
 namespace mirel {
 
@@ -126,8 +127,11 @@ void UICookBook::onClickHandler(rt::MouseEvent& event) {
     else if (name == _helpBtnName) openHelpWin();
     else if (name == _backBtnName) changeScreen(EventUI::LEVEL_MAP);
     else if (name == _mainBtnName) changeScreen(EventUI::MAINMENU);
-    // "uploadLeftBtn" and "uploadRightBtn" send the page's picture as the
-    // player's avatar once picture sharing exists; until then they stay hidden.
+    // The page's dish as the player's avatar: the left one is the page's
+    // picture number, the right one that number + 6.
+    else if (name == _uploadLeftBtnName) UploadManager::Instance().initUploadAvatar(_uploadMc, _currPage);
+    else if (name == _uploadRightBtnName)
+        UploadManager::Instance().initUploadAvatar(_uploadMc, _currPage + GlobalData::TOTAL_FOOD_NUM);
 }
 
 void UICookBook::turnPage(const std::string& changeStyle) {

@@ -10,7 +10,8 @@
 //   the first or last page. The arrows are locked on the first and last page.
 // - "uploadLeftBtn", "uploadRightBtn" are locked while their dish has no star,
 //   and hidden for the whole visit on the "china" portal or while the picture
-//   sender offers no avatar button.
+//   sender offers no avatar button; a click sends the dish to the upload tool's
+//   avatar dialog (UploadManager).
 // - "helpBtn" opens the help window, "backBtn" asks for the level map and
 //   "mainBtn" for the main menu.
 //

@@ -22,6 +22,8 @@
 #include "game/utils/SoundsManager.h"
 #include "game/uploadTool/Debugger.h"
 #include "game/uploadTool/PrintTool.h"
+#include "game/uploadTool/UploadManager.h"
+#include "game/uploadTool/UploadTool.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -79,6 +81,16 @@ std::size_t logLinesContaining(const std::string& text) {
 
 std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object) { return rt::displayPath(*object); }
 
+std::shared_ptr<rt::Container> screenArtIn(const rt::Container& gameMc) {
+    for (int i = 0; i < gameMc.numChildren(); ++i) {
+        const auto child = gameMc.childAt(i);
+        const auto clip = std::dynamic_pointer_cast<rt::Clip>(child);
+        if (clip && clip->symbolName().rfind("UT_", 0) == 0) continue;
+        return std::dynamic_pointer_cast<rt::Container>(child);
+    }
+    return nullptr;
+}
+
 void resetGameGlobals() {
     test_support::resetRuntime();
     rt::setLogEcho(false);
@@ -92,6 +104,8 @@ void resetGameGlobals() {
     mirel::Attach::currentDomain.reset();
     mirel::resetPortalSetUp();
     mirel::BindingDisplayManager::reset();
+    mirel::UploadTool::resetInstance();
+    mirel::UploadManager::resetInstance();
     mirel::PrintTool::instance()->destroy();
     mirel::Debugger::_CHEAT_ = false;
     // A portal that answers on the next tick, so the loading gate opens at once.

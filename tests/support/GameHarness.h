@@ -74,6 +74,9 @@ struct Tone {
 [[nodiscard]] std::vector<std::string> playingSounds();
 [[nodiscard]] std::size_t logLinesContaining(const std::string& text);
 [[nodiscard]] std::string pathOf(const std::shared_ptr<rt::DisplayObject>& object);
+// The art of the screen in "GameMc": its first child that is not one of the
+// upload tool's dialogs (which the game adds, hidden, before the first screen).
+[[nodiscard]] std::shared_ptr<rt::Container> screenArtIn(const rt::Container& gameMc);
 
 // Puts back every global the game's screens, cooking engine, sounds, profile
 // and log keep between tests: clock, log, tweens, mixer, settings, screen and

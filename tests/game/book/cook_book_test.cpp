@@ -2,6 +2,7 @@
 // on the left and the demon dish on the right, shown once the food has a star
 // on that side; the page arrows, locked on the first and last page; the avatar
 // buttons, hidden while no avatar service is offered; and the ways out.
+#include "game/quilloSystemTool/ZodideDozavServices.h"
 #include "game/ui/UILevelMap.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/components/HowToPlayWin.h"
@@ -156,9 +157,11 @@ TEST_F(CookBookTest, BackNeverTurnsOnAndOnNeverTurnsBack) {
 TEST_F(CookBookTest, TheAvatarButtonsStayHiddenWhileNoAvatarServiceIsOffered) {
     Data::userProfile->angelFoodsArr = {5, 5, 5, 5, 5, 5};
     Data::userProfile->demonFoodsArr = {5, 5, 5, 5, 5, 5};
+    // "girl" with a portal that offers no avatar dialog; "china" whatever it offers.
     for (const std::string portal : {"girl", "china"}) {
         SCOPED_TRACE(portal);
         rt::ClassRegistry::instance().setConstant("Root", "PORTAL_TYPE", rt::Value(portal));
+        mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0, .showAvatarDialog = portal == "china"});
         openCookBook();
         for (int page = 1; page <= 6; ++page) {
             for (const auto* name : {"uploadLeftBtn", "uploadRightBtn"}) {

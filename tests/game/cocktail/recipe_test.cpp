@@ -34,7 +34,7 @@ protected:
         return mirel::Main::instance()->uiManager()->screen();
     }
     [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return mirel::Main::instance()->gameContainer()->childAt(0)->self<rt::Container>();
+        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
     }
     // Clicks a named child where hit testing reaches it; remembers the point.
     void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {

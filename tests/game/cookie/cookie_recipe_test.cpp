@@ -40,7 +40,7 @@ protected:
         return std::dynamic_pointer_cast<mirel::UICooking>(screen());
     }
     [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return main()->gameContainer()->childAt(0)->self<rt::Container>();
+        return game_test::screenArtIn(*main()->gameContainer());
     }
     void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
         const auto object = parent->childByName(child);

@@ -17,7 +17,7 @@ protected:
         return mirel::Main::instance()->uiManager()->screen();
     }
     [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return mirel::Main::instance()->gameContainer()->childAt(0)->self<rt::Container>();
+        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
     }
     void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
         const auto object = parent->childByName(child);
@@ -56,7 +56,8 @@ TEST_F(RoadToCookingTest, EachOpenFoodOfTheAngelSideLeadsToItsCookingScreen) {
         EXPECT_EQ(mirel::MyGamesettings::CookingType, food);
         EXPECT_EQ(mirel::MyGamesettings::GameMode, mirel::GlobalData::ANGEL_MODE);
         EXPECT_EQ(cooking->uiMc()->currentFrame(), 1) << "the angel kitchen";
-        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 1) << "the map and its window are gone";
+        // Above the upload tool's four hidden dialogs.
+        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 5) << "the map and its window are gone";
         player_->tick(3);
         stop();
     }

@@ -54,7 +54,7 @@ using Json = nlohmann::json;
 
 // Display paths into the running game: the document is the stage's first child.
 inline const std::string kGameMc = "Clip#0/__mainMc/GameMc";
-inline const std::string kMenu = kGameMc + "/Clip#0";  // the main menu's art, the first screen
+inline const std::string kMenu = kGameMc + "/Clip#4";  // the main menu's art, the first screen, above the upload tool's four hidden dialogs
 inline const std::string kRecord = "ZodideDozav_marvesta_UserData";
 // A point over the main menu's counter, away from its buttons and toggles.
 inline constexpr rt::Point kAside{640, 470};

@@ -62,7 +62,7 @@ protected:
         return mirel::Main::instance()->uiManager()->screen();
     }
     [[nodiscard]] std::shared_ptr<rt::Container> screenArt() const {
-        return mirel::Main::instance()->gameContainer()->childAt(0)->self<rt::Container>();
+        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
     }
     void clickOn(const std::string& child) {
         player_->clickOn(rt::displayPath(*screenArt()->childByName(child)));

@@ -49,7 +49,7 @@ TEST_F(PortalSettingsTest, AMissingFileGivesEveryServiceAndALoggedInLocalPlayer)
 
 TEST_F(PortalSettingsTest, TheFileChoosesThePlayerTheConnectionTheDelaysAndTheIds) {
     writeSettings(R"({"player": "guest", "connection": "never answers", "connectDelayMs": 50,
-                      "answerDelayMs": 1000, "userName": "ann", "siteId": "77", "itemId": "9",
+                      "answer": "broken xml", "answerDelayMs": 1000, "userName": "ann", "siteId": "77", "itemId": "9",
                       "awardsAvailable": false, "showAlbumBranding": false})");
     const auto portal = portalFromFile();
     const auto& s = portal->settings();
@@ -58,6 +58,7 @@ TEST_F(PortalSettingsTest, TheFileChoosesThePlayerTheConnectionTheDelaysAndTheId
     EXPECT_EQ(s.connection, Connection::NeverAnswers);
     EXPECT_EQ(s.connectDelayMs, 50);
     EXPECT_EQ(s.answerDelayMs, 1000);
+    EXPECT_EQ(s.answer, mirel::PortalSettings::Answer::BrokenXml);
     EXPECT_EQ(s.userName, "ann");
     EXPECT_EQ(portal->getSiteID(), "77");
     EXPECT_EQ(portal->getItemID(), "9");

@@ -83,7 +83,7 @@ TEST_F(InstallTest, PutsTheProgramItsArtAndADesktopEntryWithAnIconUnderThePrefix
 }
 
 TEST_F(InstallTest, TheInstalledProgramStartsToTheMainMenuFromItsInstalledArt) {
-    const std::string menu = "Clip#0/__mainMc/GameMc/Clip#0";
+    const std::string menu = "Clip#0/__mainMc/GameMc/Clip#4";  // above the upload dialogs
     // The local portal answers after 200 ms (6 ticks); then the menu is built.
     ASSERT_EQ(runInstalled("tick 6\nfind " + menu + "/startBtn\nquit\n"), 0) << err_;
     EXPECT_THAT(out_, HasSubstr("\"name\":\"startBtn\"")) << out_;
