@@ -19,7 +19,6 @@
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/assets/AssetLibrary.h"
-#include "runtime/core/ClassRegistry.h"
 #include "tests/support/GameHarness.h"
 
 namespace donut_test {
@@ -60,8 +59,6 @@ protected:
         usePlaceholderScreens({{mirel::EventUI::MAINMENU, "UIMain"}, {mirel::EventUI::GAME, "UIGame"}});
         startManager();
     }
-
-    void resetAreaGlobals() override { rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__"); }
 
     // The level map's cook button: the cooking screen with the donut.
     void openCooking() { openScreen(mirel::EventUI::COOKING); }

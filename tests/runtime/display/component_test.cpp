@@ -73,9 +73,6 @@ protected:
                          .place({.name = "panel", .content = SymbolRef{"PanelArt"}})
                          .build());
     }
-    void TearDown() override {
-        for (const char* name : {"test.FitLogo", "test.Panel", "test.NotArt"}) ClassRegistry::instance().unregister(name);
-    }
     std::shared_ptr<SymbolLibrary> library;
 };
 }  // namespace
