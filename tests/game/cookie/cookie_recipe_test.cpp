@@ -16,47 +16,14 @@
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "tests/game/cookie/CookieHarness.h"
-#include "tests/game/main/ProgramHarness.h"
+#include "tests/game/main/ProgramRecipe.h"
 
 namespace cookie_test {
 namespace {
 
-// Counts the "change scene" each scene sends.
-class ChangeLog : public rt::Object {
-public:
-    void onChange(mirel::EventCooking&) { ++count; }
-    int count = 0;
-};
+using main_test::ChangeLog;
 
-class CookieRecipeTest : public main_test::GameTest, public CookiePlay {
-protected:
-    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
-    [[nodiscard]] std::shared_ptr<mirel::Cookie> driver() const override {
-        auto screen = cooking();
-        return screen ? std::dynamic_pointer_cast<mirel::Cookie>(screen->cookingManager()->cooking()) : nullptr;
-    }
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
-    [[nodiscard]] static std::shared_ptr<mirel::UICooking> cooking() {
-        return std::dynamic_pointer_cast<mirel::UICooking>(screen());
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return main()->gameContainer()->childAt(0)->self<rt::Container>();
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no " << child;
-        player_->clickOn(rt::displayPath(*object));
-    }
-    using CookiePlay::clickOn;
-    [[nodiscard]] static int iconMoves() { return cooking()->iconManager()->moveNum(); }
-    // The effects played since the last call, counted by name.
-    static std::map<std::string, int> effectCounts() {
-        std::map<std::string, int> counts;
-        for (const auto& line : main_test::newSounds())
-            if (line.rfind("play sound_", 0) == 0) ++counts[line.substr(5)];
-        return counts;
-    }
-};
+class CookieRecipeTest : public main_test::ProgramRecipeTest<CookiePlay> {};
 
 TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingCompleteScreen) {
     // A saved profile in which the cookie is open on the angel side.

@@ -17,45 +17,14 @@
 #include "game/ui/UILevelMap.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "tests/game/macaron/MacaronHarness.h"
-#include "tests/game/main/ProgramHarness.h"
+#include "tests/game/main/ProgramRecipe.h"
 
 namespace macaron_test {
 namespace {
 
-class ChangeLog : public rt::Object {
-public:
-    void onChange(mirel::EventCooking&) { ++count; }
-    int count = 0;
-};
+using main_test::ChangeLog;
 
-class MacaronRecipeTest : public main_test::GameTest, public MacaronPlay {
-protected:
-    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
-    [[nodiscard]] std::shared_ptr<mirel::Macaron> driver() const override {
-        auto screen = cooking();
-        return screen ? std::dynamic_pointer_cast<mirel::Macaron>(screen->cookingManager()->cooking()) : nullptr;
-    }
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
-    [[nodiscard]] static std::shared_ptr<mirel::UICooking> cooking() {
-        return std::dynamic_pointer_cast<mirel::UICooking>(screen());
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return main()->gameContainer()->childAt(0)->self<rt::Container>();
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no " << child;
-        player_->clickOn(rt::displayPath(*object));
-    }
-    using MacaronPlay::clickOn;
-    [[nodiscard]] static int iconMoves() { return cooking()->iconManager()->moveNum(); }
-    static std::map<std::string, int> effectCounts() {
-        std::map<std::string, int> counts;
-        for (const auto& line : main_test::newSounds())
-            if (line.rfind("play sound_", 0) == 0) ++counts[line.substr(5)];
-        return counts;
-    }
-};
+class MacaronRecipeTest : public main_test::ProgramRecipeTest<MacaronPlay> {};
 
 TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompleteScreen) {
     start();
