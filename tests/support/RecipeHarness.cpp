@@ -28,6 +28,12 @@ fs::path shotsDir(const fs::path& fallback) {
     return path;
 }
 
+std::optional<fs::path> shotsDir() {
+    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
+    if (!dir || !*dir) return std::nullopt;
+    return fs::path(dir);
+}
+
 std::vector<std::string> soundsPlayed() {
     std::vector<std::string> names;
     for (const auto& record : rt::Mixer::instance().takeNewSoundLog())

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,26 +49,23 @@ namespace game_test {
 // Where screenshots go: the folder named by MARVESTA_SHOTS_DIR, or else
 // `fallback` (the test's own temporary folder); made if missing.
 [[nodiscard]] fs::path shotsDir(const fs::path& fallback);
+// The folder named by MARVESTA_SHOTS_DIR, when it names one.
+[[nodiscard]] std::optional<fs::path> shotsDir();
 
 // The effects started since the last call, in order (the music left out).
 [[nodiscard]] std::vector<std::string> soundsPlayed();
 
-// Playing a recipe as a person plays it, on any frame that has a scripted
-// player and the recipe's driver: a recipe's own frame, or the whole program
-// started as it starts. `stirAt` is where stirring starts by default.
+// Finding, clicking and stroking in a recipe's scenes as a person aims, on
+// any frame that has a scripted player and the recipe's driver.
 template <class D>
-class RecipePlay {
+class RecipeScenes {
 public:
     using Driver = D;
-    virtual ~RecipePlay() = default;
+    virtual ~RecipeScenes() = default;
 
 protected:
-    explicit RecipePlay(rt::Point stirAt) : stirAt_(stirAt) {}
-
     [[nodiscard]] virtual player::ScriptedPlayer& mouse() const = 0;
     [[nodiscard]] virtual std::shared_ptr<Driver> driver() const = 0;
-    // Plays scene n from its first state to its end (the change not waited for).
-    virtual void playScene(int n) const = 0;
 
     // Scene n, from 1.
     template <class Scene>
@@ -114,21 +112,33 @@ protected:
         }
         mouse().stroke(points);
     }
+};
+
+// Playing a recipe as a person plays it, on any frame that has a scripted
+// player and the recipe's driver: a recipe's own frame, or the whole program
+// started as it starts. `stirAt` is where stirring starts by default.
+template <class D>
+class RecipePlay : public RecipeScenes<D> {
+protected:
+    explicit RecipePlay(rt::Point stirAt) : stirAt_(stirAt) {}
+
+    // Plays scene n from its first state to its end (the change not waited for).
+    virtual void playScene(int n) const = 0;
 
     // Stirs with the button held, one move a tick, until `done` or 400 moves.
     void stirUntil(const std::function<bool()>& done) const { stirUntil(done, stirAt_); }
     void stirUntil(const std::function<bool()>& done, rt::Point at) const {
-        mouse().moveTo(at);
-        mouse().press();
+        this->mouse().moveTo(at);
+        this->mouse().press();
         for (int i = 0; i < 400 && !done(); ++i) {
-            mouse().moveTo({at.x + ((i % 2) ? 40.0 : -40.0), at.y + ((i % 3) - 1) * 15.0});
-            mouse().tick();
+            this->mouse().moveTo({at.x + ((i % 2) ? 40.0 : -40.0), at.y + ((i % 3) - 1) * 15.0});
+            this->mouse().tick();
         }
-        mouse().release();
+        this->mouse().release();
     }
 
     // Lets the 500 ms wait and the 1 s slide into the next scene run out.
-    void waitSceneChange() const { mouse().tickSeconds(1.6); }
+    void waitSceneChange() const { this->mouse().tickSeconds(1.6); }
 
     // Plays every scene before scene n and waits for the slide into it.
     void playUpTo(int n) const {
