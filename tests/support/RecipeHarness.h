@@ -32,8 +32,11 @@
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/host/DisplayPath.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/tween/Tweens.h"
+#include "tests/support/ArtChecks.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -323,6 +326,62 @@ protected:
 
 private:
     std::vector<std::weak_ptr<rt::EventDispatcher>> watched_;
+};
+
+// What the art tests of a recipe add to its frame: the cooking screen open,
+// any scene put on the stage as the slides would, boxes in a scene's cell,
+// the stage rendered, the icon strips checked and the first states shot.
+template <class Test>
+class RecipeArtTest : public Test {
+protected:
+    void SetUp() override {
+        Test::SetUp();
+        this->openCooking();
+        ASSERT_TRUE(this->driver());
+    }
+    // Puts scene n on the stage, the others beside it, as the slides would.
+    void showScene(int n) const {
+        const auto& scenes = this->driver()->sceneArr();
+        for (std::size_t i = 0; i < scenes.size(); ++i) scenes[i]->setX((static_cast<double>(i) - (n - 1)) * 660);
+    }
+    // A child's box in scene n's 660 x 480 cell.
+    [[nodiscard]] rt::Rect inCell(int n, const std::string& child) const {
+        return this->template find<rt::DisplayObject>(n, child)->getBounds(this->sceneArt(n).get());
+    }
+    const rt::BitmapData& render() {
+        renderer_.render(*this->host_->stage());
+        return renderer_.frame();
+    }
+
+    // Strip n ("<prefix>n") holds icons[n - 1] icons, 77 px apart, none over
+    // 66 px a side, each drawn in three colours at least.
+    static void expectIconStrips(const std::string& prefix, const std::vector<int>& icons) {
+        for (int n = 1; n <= static_cast<int>(icons.size()); ++n) {
+            SCOPED_TRACE(n);
+            auto strip = mirel::Attach::getSprite(prefix + std::to_string(n));
+            ASSERT_EQ(strip->numChildren(), icons[static_cast<std::size_t>(n - 1)]);
+            for (int i = 0; i < strip->numChildren(); ++i) {
+                const auto icon = strip->childAt(i);
+                EXPECT_DOUBLE_EQ(icon->x(), 77.0 * i);
+                const rt::Rect box = icon->localBounds();
+                EXPECT_LE(box.width, 66) << "icon " << i + 1;
+                EXPECT_LE(box.height, 66) << "icon " << i + 1;
+                EXPECT_GE(coloursOf(*icon, box).size(), 3u) << "icon " << i + 1;
+            }
+        }
+    }
+
+    // Pictures of each scene art in its first state ("<food>_first_state_n"),
+    // for a person to look at; skipped unless MARVESTA_SHOTS_DIR is set.
+    void shootFirstStates(const std::string& food) {
+        if (!shotsDir()) GTEST_SKIP() << "MARVESTA_SHOTS_DIR not set";
+        for (int n = 1; n <= static_cast<int>(this->driver()->sceneArr().size()); ++n) {
+            showScene(n);
+            this->shot(food + "_first_state_" + std::to_string(n));
+        }
+    }
+
+    rt::Renderer renderer_;
 };
 
 }  // namespace game_test
