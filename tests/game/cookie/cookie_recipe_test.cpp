@@ -21,36 +21,12 @@
 namespace cookie_test {
 namespace {
 
-using main_test::ChangeLog;
-
 class CookieRecipeTest : public main_test::ProgramRecipeTest<CookiePlay> {};
 
 TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingCompleteScreen) {
     // A saved profile in which the cookie is open on the angel side.
-    start();
-    stop();
-    editSavedProfile("angelFoodsArr", {2, 2, 2, 2, 1, 1});
-    restart();
-    ASSERT_EQ(savedProfile()["unlockNaughtyArr"][3], 0);
-
-    clickOn(screenArt(), "startBtn");
-    clickOn(screenArt(), "angelBtn");
-    const auto map = std::dynamic_pointer_cast<mirel::UILevelMap>(screen());
-    ASSERT_TRUE(map);
-    clickOn(map->uiMc()->childByNameAs<rt::Container>("angelIcons"), "btn_4");
-    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::PlayLevelWin>(map->popWin())) << "the cookie is open";
-    clickOn(map->popWin()->art(), "cookBtn");
-    ASSERT_TRUE(cooking()) << "the kitchen";
-    ASSERT_TRUE(driver()) << "the cookie's recipe";
-    ASSERT_EQ(driver()->sceneArr().size(), 4u);
-    for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(sceneArt(n)->x(), (n - 1) * 660.0);
-    (void)effectCounts();
-
-    std::vector<std::shared_ptr<ChangeLog>> changes;
-    for (const auto& s : driver()->sceneArr()) {
-        changes.push_back(rt::make<ChangeLog>());
-        s->addEventListener(mirel::EventCooking::CHANGE_SCENE, changes.back().get(), &ChangeLog::onChange);
-    }
+    ASSERT_NO_FATAL_FAILURE(cookFromTheLevelMap(4, "cookie"));
+    const auto changes = listenForChanges();
 
     struct Scene {
         int strip;                          // the strip's advances in the scene

@@ -11,20 +11,7 @@
 namespace main_test {
 namespace {
 
-class RoadToCookingTest : public GameTest {
-protected:
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() {
-        return mirel::Main::instance()->uiManager()->screen();
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return mirel::Main::instance()->gameContainer()->childAt(0)->self<rt::Container>();
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no \"" << child << "\"";
-        player_->clickOn(rt::displayPath(*object));
-    }
-};
+class RoadToCookingTest : public GameTest {};
 
 TEST_F(RoadToCookingTest, EachOpenFoodOfTheAngelSideLeadsToItsCookingScreen) {
     for (int food = 1; food <= 3; ++food) {

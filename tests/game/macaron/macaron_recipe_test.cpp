@@ -22,35 +22,12 @@
 namespace macaron_test {
 namespace {
 
-using main_test::ChangeLog;
-
 class MacaronRecipeTest : public main_test::ProgramRecipeTest<MacaronPlay> {};
 
 TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompleteScreen) {
-    start();
-    stop();
-    editSavedProfile("angelFoodsArr", {2, 2, 2, 2, 2, 1});
-    restart();
-    ASSERT_EQ(savedProfile()["unlockNaughtyArr"][4], 0);
-
-    clickOn(screenArt(), "startBtn");
-    clickOn(screenArt(), "angelBtn");
-    const auto map = std::dynamic_pointer_cast<mirel::UILevelMap>(screen());
-    ASSERT_TRUE(map);
-    clickOn(map->uiMc()->childByNameAs<rt::Container>("angelIcons"), "btn_5");
-    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::PlayLevelWin>(map->popWin())) << "the macaron is open";
-    clickOn(map->popWin()->art(), "cookBtn");
-    ASSERT_TRUE(cooking()) << "the kitchen";
-    ASSERT_TRUE(driver()) << "the macaron's recipe";
-    ASSERT_EQ(driver()->sceneArr().size(), 4u);
-    for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(sceneArt(n)->x(), (n - 1) * 660.0);
-    (void)effectCounts();
-
-    std::vector<std::shared_ptr<ChangeLog>> changes;
-    for (const auto& s : driver()->sceneArr()) {
-        changes.push_back(rt::make<ChangeLog>());
-        s->addEventListener(mirel::EventCooking::CHANGE_SCENE, changes.back().get(), &ChangeLog::onChange);
-    }
+    // A saved profile in which the macaron is open on the angel side.
+    ASSERT_NO_FATAL_FAILURE(cookFromTheLevelMap(5, "macaron"));
+    const auto changes = listenForChanges();
 
     struct Scene {
         int strip;

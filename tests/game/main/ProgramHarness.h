@@ -42,6 +42,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/DisplayPath.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
@@ -155,6 +156,17 @@ protected:
     }
 
     [[nodiscard]] static std::shared_ptr<mirel::Main> main() { return mirel::Main::instance(); }
+    // The running game's screen, and its art (the game container's one child).
+    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
+    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
+        return main()->gameContainer()->childAt(0)->self<rt::Container>();
+    }
+    // Clicks a named child of `parent` where hit testing reaches it.
+    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
+        const auto object = parent->childByName(child);
+        ASSERT_TRUE(object) << "no \"" << child << "\"";
+        player_->clickOn(rt::displayPath(*object));
+    }
     [[nodiscard]] rt::Stage& stage() const { return *host_->stage(); }
     [[nodiscard]] static const std::shared_ptr<mirel::SoundsManager>& sounds() { return mirel::SoundsManager::instance(); }
 
