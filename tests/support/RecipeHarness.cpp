@@ -5,6 +5,7 @@
 #include <map>
 
 #include "runtime/audio/Mixer.h"
+#include "runtime/core/ClassRegistry.h"
 
 namespace game_test {
 
@@ -40,6 +41,32 @@ std::vector<std::string> soundsPlayed() {
         if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound.rfind("sound_", 0) == 0)
             names.push_back(record.sound);
     return names;
+}
+
+void expectClassesOf(const mirel::AbstractCooking& driver, const RecipeClassNames& names) {
+    const auto& registry = rt::ClassRegistry::instance();
+    EXPECT_TRUE(registry.isA(driver, names.driver));
+    EXPECT_TRUE(registry.isA(driver, "mirel.logic.cooking.AbstractCooking"));
+    const auto& itemNames = names.itemNames;
+    ASSERT_EQ(driver.sceneArr().size(), itemNames.size());
+    for (std::size_t n = 0; n < itemNames.size(); ++n) {
+        SCOPED_TRACE("scene " + std::to_string(n + 1));
+        const auto& sceneObject = *driver.sceneArr()[n];
+        for (std::size_t m = 0; m < itemNames.size(); ++m)
+            EXPECT_EQ(registry.isA(sceneObject, names.scenes + std::to_string(m + 1)), m == n) << m + 1;
+        const auto& itemArr = sceneObject.itemArr();
+        ASSERT_EQ(itemArr.size(), itemNames[n].size());
+        for (std::size_t i = 0; i < itemArr.size(); ++i) {
+            SCOPED_TRACE(itemNames[n][i]);
+            EXPECT_TRUE(registry.isA(*itemArr[i], "mirel.logic.cooking.cookingItem.AbstractCookingItem"));
+            // Its own class, and none of the others of the recipe.
+            for (std::size_t m = 0; m < itemNames.size(); ++m)
+                for (const auto& name : itemNames[m])
+                    EXPECT_EQ(registry.isA(*itemArr[i], names.items + std::to_string(m + 1) + "." + name),
+                              m == n && name == itemNames[n][i])
+                        << m + 1 << "." << name;
+        }
+    }
 }
 
 void EventLog::listenTo(rt::EventDispatcher& source) {

@@ -117,6 +117,18 @@ protected:
     }
 };
 
+// The names the class registry knows a recipe's objects by.
+struct RecipeClassNames {
+    std::string driver;                               // "mirel.logic.cooking.Cookie"
+    std::string scenes;                               // a scene's name but its number, from 1
+    std::string items;                                // an item's name but "<scene>.<item>"
+    std::vector<std::vector<std::string>> itemNames;  // scene by scene, in each scene's order
+};
+// The driver is of its class and a cooking; each scene is of its own scene
+// class and of no other scene's; each item is a cooking item of its own
+// class and of no other item's of the recipe.
+void expectClassesOf(const mirel::AbstractCooking& driver, const RecipeClassNames& names);
+
 // Playing a recipe as a person plays it, on any frame that has a scripted
 // player and the recipe's driver: a recipe's own frame, or the whole program
 // started as it starts. `stirAt` is where stirring starts by default.
