@@ -343,14 +343,20 @@ private:
 // What the art tests of a recipe add to its frame: the cooking screen open,
 // any scene put on the stage as the slides would, boxes in a scene's cell,
 // the stage rendered, the icon strips checked and the first states shot.
+// A recipe's frame with the cooking screen open on its first scene.
 template <class Test>
-class RecipeArtTest : public Test {
+class KitchenOpenTest : public Test {
 protected:
     void SetUp() override {
         Test::SetUp();
         this->openCooking();
         ASSERT_TRUE(this->driver());
     }
+};
+
+template <class Test>
+class RecipeArtTest : public KitchenOpenTest<Test> {
+protected:
     // Puts scene n on the stage, the others beside it, as the slides would.
     void showScene(int n) const {
         const auto& scenes = this->driver()->sceneArr();
@@ -394,6 +400,64 @@ protected:
     }
 
     rt::Renderer renderer_;
+};
+
+// A moment of a scene's play and the items whose click must do nothing then.
+struct OutOfTurnMoment {
+    std::string what;
+    std::function<void()> reach;         // from the moment before
+    std::vector<std::string> outOfTurn;  // items whose click must do nothing now
+};
+
+// What the out-of-turn tests of a recipe's first scenes add to its frame:
+// the kitchen open, a snapshot of what a click could change, and the run of
+// clicks on out-of-turn items and on empty spots of the kitchen.
+template <class Test>
+class OutOfTurnTest : public KitchenOpenTest<Test> {
+protected:
+    // Where nothing of a scene lies: the wall above the counter, the counter's front.
+    static inline const std::vector<rt::Point> kEmptySpots{{330, 100}, {610, 160}, {20, 390}, {420, 398}};
+
+    // What else of scene n a click could change (the recipe's own).
+    [[nodiscard]] virtual std::string sceneState(int n) const = 0;
+
+    // Everything of scene n a click could change: the step, the strip, each
+    // child's frame, visibility and mouse, and the scene's own state.
+    [[nodiscard]] std::string snapshot(int n, const std::vector<std::string>& children) const {
+        std::string state =
+            "step " + std::to_string(this->driver()->currStep()) + " strip " + std::to_string(this->iconMoves());
+        for (const auto& child : children) {
+            const auto object = this->template find<rt::DisplayObject>(n, child);
+            const auto clip = std::dynamic_pointer_cast<rt::Clip>(object);
+            const auto target = std::dynamic_pointer_cast<rt::InteractiveObject>(object);
+            state += " | " + child + (clip ? " f" + std::to_string(clip->currentFrame()) : "") +
+                     (object->visible() ? " v" : " h") + (target && target->mouseEnabled() ? " m" : "");
+        }
+        return state + sceneState(n);
+    }
+
+    // At each moment, each out-of-turn item and each empty spot is clicked,
+    // and nothing changes.
+    void expectNothingHappens(int n, const std::vector<OutOfTurnMoment>& moments,
+                              const std::vector<std::string>& children) {
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(moment.what);
+            moment.reach();
+            (void)soundsPlayed();
+            const std::string before = snapshot(n, children);
+            for (const auto& item : moment.outOfTurn) {
+                SCOPED_TRACE(item);
+                this->clickAtPlace(n, item);
+                EXPECT_TRUE(soundsPlayed().empty());
+                EXPECT_EQ(snapshot(n, children), before);
+            }
+            for (const auto& spot : kEmptySpots) {
+                this->player_->clickAt(spot);
+                EXPECT_TRUE(soundsPlayed().empty()) << spot.x << "," << spot.y;
+                EXPECT_EQ(snapshot(n, children), before) << spot.x << "," << spot.y;
+            }
+        }
+    }
 };
 
 }  // namespace game_test
