@@ -342,7 +342,7 @@ private:
 
 // What the art tests of a recipe add to its frame: the cooking screen open,
 // any scene put on the stage as the slides would, boxes in a scene's cell,
-// the stage rendered, the icon strips checked and the first states shot.
+// the icon strips checked and the first states shot.
 // A recipe's frame with the cooking screen open on its first scene.
 template <class Test>
 class KitchenOpenTest : public Test {
@@ -365,10 +365,6 @@ protected:
     // A child's box in scene n's 660 x 480 cell.
     [[nodiscard]] rt::Rect inCell(int n, const std::string& child) const {
         return this->template find<rt::DisplayObject>(n, child)->getBounds(this->sceneArt(n).get());
-    }
-    const rt::BitmapData& render() {
-        renderer_.render(*this->host_->stage());
-        return renderer_.frame();
     }
 
     // Strip n ("<prefix>n") holds icons[n - 1] icons, 77 px apart, none over
@@ -398,8 +394,6 @@ protected:
             this->shot(food + "_first_state_" + std::to_string(n));
         }
     }
-
-    rt::Renderer renderer_;
 };
 
 // A moment of a scene's play and the items whose click must do nothing then.
