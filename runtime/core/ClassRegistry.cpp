@@ -63,4 +63,12 @@ bool ClassRegistry::setProperty(Object& object, const std::string& className, co
     return true;
 }
 
+ClassRegistry::Snapshot ClassRegistry::snapshot() const { return Snapshot{classes_, constants_, setters_}; }
+
+void ClassRegistry::restore(const Snapshot& snapshot) {
+    classes_ = snapshot.classes;
+    constants_ = snapshot.constants;
+    setters_ = snapshot.setters;
+}
+
 }  // namespace rt

@@ -78,6 +78,12 @@ public:
     bool setProperty(Object& object, const std::string& className, const std::string& property,
                      const Value& value) const;
 
+    // Everything registered (classes, constants, setters), taken whole and put
+    // back whole: the tests put the registry back to how a test found it.
+    struct Snapshot;
+    [[nodiscard]] Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
 private:
     ClassRegistry() = default;
     template <class T>
@@ -95,6 +101,12 @@ private:
     std::map<std::string, std::map<std::string, Value>> constants_;
     std::map<std::string, std::map<std::string, Setter>> setters_;
     std::uint64_t nextOrder_ = 0;
+};
+
+struct ClassRegistry::Snapshot {
+    std::map<std::string, Entry> classes;
+    std::map<std::string, std::map<std::string, Value>> constants;
+    std::map<std::string, std::map<std::string, Setter>> setters;
 };
 
 }  // namespace rt

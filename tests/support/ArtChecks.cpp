@@ -17,6 +17,13 @@ std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox&
     return pixels;
 }
 
+int countPixels(const rt::BitmapData& frame, const PixelBox& box, bool (*test)(int r, int g, int b)) {
+    int n = 0;
+    for (std::uint32_t p : pixelsIn(frame, box))
+        if (test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF))) ++n;
+    return n;
+}
+
 PixelBox stagePixelsOf(const rt::Rect& r) {
     return {std::max(0, static_cast<int>(r.left())), std::max(0, static_cast<int>(r.top())),
             std::min(660, static_cast<int>(r.right())), std::min(480, static_cast<int>(r.bottom()))};

@@ -29,6 +29,8 @@ struct Cell {
 inline constexpr Cell kStageCell{0, 0, 660, 480};
 
 [[nodiscard]] std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox& box);
+// The pixels of a box whose colour passes the test.
+[[nodiscard]] int countPixels(const rt::BitmapData& frame, const PixelBox& box, bool (*test)(int r, int g, int b));
 
 // The whole pixels of `bounds` that lie on the 660 x 480 stage.
 [[nodiscard]] PixelBox stagePixelsOf(const rt::Rect& bounds);

@@ -159,6 +159,23 @@ void GameMcTest::usePlaceholderScreens(const std::vector<std::pair<std::string, 
         });
 }
 
+const rt::BitmapData& GameMcTest::render() {
+    if (!renderer_) renderer_ = std::make_unique<rt::Renderer>();
+    renderer_->render(*host_->stage());
+    return renderer_->frame();
+}
+
+void GameMcTest::writeStage(const fs::path& file) {
+    render();
+    renderer_->writePng(file.string());
+}
+
+void GameMcTest::artShot(const std::string& file) {
+    const char* folder = std::getenv("MARVESTA_SHOTS");
+    if (!folder) return;
+    writeStage(fs::path(folder) / file);
+}
+
 void GameMcTest::openScreen(const std::string& type) { gameMc_->dispatchEvent(mirel::EventUI(type)); }
 
 }  // namespace game_test

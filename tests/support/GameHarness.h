@@ -33,12 +33,14 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/DisplayPath.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/store/Store.h"
 #include "runtime/tween/Tweens.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -114,12 +116,23 @@ protected:
         return manager_ ? std::dynamic_pointer_cast<mirel::UICooking>(manager_->screen()) : nullptr;
     }
 
+    // The stage as it shows now, rendered at 660 x 480.
+    const rt::BitmapData& render();
+    // The stage as it shows now, written as a PNG to `file`.
+    void writeStage(const fs::path& file);
+    // The stage as it shows now, as `file` in the folder MARVESTA_SHOTS names,
+    // for a person to look at; nothing when it is unset.
+    void artShot(const std::string& file);
+
     TempDir temp_;
     std::unique_ptr<rt::Store> store_;
     std::unique_ptr<rt::HeadlessHost> host_;
     std::unique_ptr<player::ScriptedPlayer> player_;
     std::shared_ptr<rt::Sprite> gameMc_;
     std::shared_ptr<mirel::UIManager> manager_;
+
+private:
+    std::unique_ptr<rt::Renderer> renderer_;
 };
 
 }  // namespace game_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/audio/Mixer.h"
+#include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
@@ -25,6 +26,10 @@ void resetRuntime() {
     rt::seedRandom(20240601);
     rt::clearLog();
     rt::resetSystemServices();
+    // The first call comes before the program's first test.
+    auto& registry = rt::ClassRegistry::instance();
+    static const auto asBeforeTheTests = registry.snapshot();
+    registry.restore(asBeforeTheTests);
 }
 
 namespace {

@@ -18,11 +18,6 @@ namespace {
 
 class BookArtTest : public BookTest {
 protected:
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
-
     using Box = game_test::PixelBox;
     std::vector<std::uint32_t> pixelsIn(const Box& b) { return game_test::pixelsIn(render(), b); }
 
@@ -50,14 +45,6 @@ protected:
             EXPECT_FALSE(box.overlaps(button->getBounds(host_->stage().get()))) << button->name();
     }
 
-    void shot(const std::string& file) {
-        const char* folder = std::getenv("MARVESTA_SHOTS");
-        if (!folder) return;
-        render();
-        renderer_.writePng((fs::path(folder) / file).string());
-    }
-
-    rt::Renderer renderer_;
 };
 
 TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {
@@ -77,7 +64,7 @@ TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {
     for (const auto& name : buttons) clickable.push_back(art->childByName(name));
     clickable.push_back(art->childByName("leftBtn"));
     expectLogoClear(art, clickable);
-    shot("book_page1.png");
+    artShot("book_page1.png");
 
     // Every picture frame is a picture of its own.
     const auto pic = clipOf(art, "picLeft");
@@ -95,12 +82,12 @@ TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {
     clickOn(art, "rightBtn");
     player_->tick(4);
     expectShown(art, {"bookMc"});
-    shot("book_turning.png");
+    artShot("book_turning.png");
     ASSERT_TRUE(player_->tickUntil([&] { return !book->bookEffect()->isPlay(); }, 60));
-    shot("book_page2.png");
+    artShot("book_page2.png");
     clickOn(art, "rightBtn");
     ASSERT_TRUE(player_->tickUntil([&] { return !book->bookEffect()->isPlay(); }, 60));
-    shot("book_page3_locked.png");
+    artShot("book_page3_locked.png");
 }
 
 TEST_F(BookArtTest, TheHiddenAvatarPartsAreDrawnForTheDayTheyShow) {
@@ -143,7 +130,7 @@ TEST_F(BookArtTest, TheLossScreenShowsItsButtonsOnEveryFrame) {
         for (const auto& name : buttons) clickable.push_back(screen->uiMc()->childByName(name));
         expectLogoClear(screen->uiMc(), clickable);
         looks.insert(pixelsIn({0, 0, 660, 480}));
-        shot(c.file);
+        artShot(c.file);
         open<mirel::UIMain>(EventUI::MAINMENU);
     }
     EXPECT_EQ(looks.size(), 4u) << "each result has its own picture";
@@ -185,7 +172,7 @@ TEST_F(BookArtTest, TheWinScreenShowsTheCardTheStarsAndTheOtherSidesRow) {
         clickable.push_back(card->childByName("cookBookBtn"));
         clickable.push_back(card->childByName("continueBtn"));
         expectLogoClear(art, clickable);
-        shot(angel ? "result_win_angel.png" : "result_win_demon.png");
+        artShot(angel ? "result_win_angel.png" : "result_win_demon.png");
         open<mirel::UIMain>(EventUI::MAINMENU);
     }
 }
@@ -273,7 +260,7 @@ TEST_F(BookArtTest, TheHelpWindowKeepsClearOfTheBooksArrowsAndTheLossScreensTitl
         for (const char* window : {"leftBtn", "rightBtn"})
             EXPECT_GE(game_test::gapBetween(arrow, help->childByName(window)->getBounds(stage)), 100) << window;
     }
-    shot("book_help.png");
+    artShot("book_help.png");
 
     for (const bool caught : {false, true}) {
         SCOPED_TRACE(caught ? "caught" : "time out");
@@ -285,7 +272,7 @@ TEST_F(BookArtTest, TheHelpWindowKeepsClearOfTheBooksArrowsAndTheLossScreensTitl
         ASSERT_TRUE(screen->howToPlayWin());
         EXPECT_GE(screen->howToPlayWin()->art()->getBounds(stage).top(), titleBottom + 6)
             << "the window's tab runs into the title";
-        shot(caught ? "result_over_caught_help.png" : "result_over_timeout_help.png");
+        artShot(caught ? "result_over_caught_help.png" : "result_over_timeout_help.png");
         open<mirel::UIMain>(EventUI::MAINMENU);
     }
 }

@@ -27,46 +27,24 @@
 #include "runtime/display/Input.h"
 #include "runtime/tween/Tweens.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RecipeHarness.h"
 
 namespace cocktail_test {
 
 namespace fs = std::filesystem;
 using game_test::pathOf;
 using game_test::playsOf;
+using game_test::shotsDir;
+using game_test::soundsPlayed;
 
-// Loaded once per process.
+// Loaded once per process. The windows' art places the game's own
+// components: the frame registers them first.
 inline std::shared_ptr<rt::AssetLibrary> cocktailLibrary() {
-    static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        // The windows' art places the game's own components.
-        mirel::registerGameClasses();
-        const fs::path folder = game_test::copyGameAssets({"cooking", "cocktail", "menu"});
-        fs::create_directories(folder / "sounds");
-        for (const char* file : {"buttons.json", "cooking.json", "screens.json"})
-            fs::copy(game_test::sourceDir() / "assets/sounds" / file, folder / "sounds" / file);
-        std::ofstream(folder / "sounds" / "music.json")
-            << game_test::toneSoundsJson({{.name = "music_game", .freq = 440, .duration = 300}});
-        return rt::AssetLibrary::load(folder);
-    }();
-    return library;
+    return game_test::recipeLibrary({"cooking", "cocktail", "menu"},
+                                    {{.name = "music_game", .freq = 440, .duration = 300}});
 }
 
-// Where screenshots go, when asked for (MARVESTA_SHOTS_DIR); none otherwise.
-inline std::optional<fs::path> shotsDir() {
-    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
-    if (!dir || !*dir) return std::nullopt;
-    return fs::path(dir);
-}
-
-// The effects started since the last call, in order (the music left out).
-inline std::vector<std::string> soundsPlayed() {
-    std::vector<std::string> names;
-    for (const auto& record : rt::Mixer::instance().takeNewSoundLog())
-        if (record.kind == rt::SoundLogRecord::Kind::Play && record.sound.rfind("sound_", 0) == 0)
-            names.push_back(record.sound);
-    return names;
-}
-
-class CocktailTest : public game_test::GameMcTest {
+class CocktailTest : public game_test::GameMcTest, public game_test::RecipeScenes<mirel::Cocktail> {
 protected:
     void SetUp() override {
         GameMcTest::SetUp();
@@ -97,38 +75,18 @@ protected:
         (void)soundsPlayed();
     }
 
-    template <class Scene>
-    [[nodiscard]] std::shared_ptr<Scene> scene(int n) const {
-        return std::dynamic_pointer_cast<Scene>(cocktail_->sceneArr().at(static_cast<std::size_t>(n - 1)));
-    }
+    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
+    [[nodiscard]] std::shared_ptr<mirel::Cocktail> driver() const override { return cocktail_; }
     [[nodiscard]] std::shared_ptr<mirel::CocktailScene1> scene1() const { return scene<mirel::CocktailScene1>(1); }
     [[nodiscard]] std::shared_ptr<mirel::CocktailScene2> scene2() const { return scene<mirel::CocktailScene2>(2); }
-    [[nodiscard]] std::shared_ptr<rt::Container> sceneArt(int n) const {
-        return cocktail_->sceneArr().at(static_cast<std::size_t>(n - 1))->scene();
-    }
-    // The display path of a child (or deeper: "cupMc/cupMc") of scene n's art.
-    [[nodiscard]] std::string pathIn(int n, const std::string& child) const {
-        return rt::displayPath(*sceneArt(n)) + "/" + child;
-    }
-    template <class T = rt::Clip>
-    [[nodiscard]] std::shared_ptr<T> find(int n, const std::string& child) const {
-        return player_->findAs<T>(pathIn(n, child));
-    }
-    // A click where hit testing reaches the child, as a person aims.
-    void clickOn(int n, const std::string& child) { player_->clickOn(pathIn(n, child)); }
-    [[nodiscard]] bool reachable(int n, const std::string& child) const { return player_->reachable(pathIn(n, child)); }
-    // A click in the middle of where the child is drawn, whether or not it takes the mouse.
-    void clickAtPlace(int n, const std::string& child) {
-        const rt::Rect box = player_->find(pathIn(n, child))->getBounds(host_->stage().get());
-        player_->clickAt({box.x + box.width / 2, box.y + box.height / 2});
-    }
 
     [[nodiscard]] std::shared_ptr<mirel::IconManager> icons() const { return screen_->iconManager(); }
     // The strip's advances so far in the current scene.
     [[nodiscard]] int iconMoves() const { return icons()->moveNum(); }
 
-    // A held stroke of `length` px along x (dx = 1 or -1) from the middle of the
-    // icon's drawing in scene n, in eight moves; `dy` drifts it across.
+    // The cocktail's shake: a held stroke of `length` px along x (dx = 1 or -1)
+    // from the middle of the icon's drawing in scene n, in eight moves; `dy`
+    // drifts it across.
     void strokeFrom(int n, const std::string& icon, double dx, double length = 80, double dy = 0) {
         const rt::Rect box = player_->find(pathIn(n, icon))->getBounds(host_->stage().get());
         const rt::Point start{box.x + box.width / 2, box.y + box.height / 2};

@@ -30,12 +30,6 @@ namespace fs = std::filesystem;
 
 class CocktailRecipeTest : public main_test::GameTest {
 protected:
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() {
-        return mirel::Main::instance()->uiManager()->screen();
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
-    }
     // Clicks a named child where hit testing reaches it; remembers the point.
     void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
         const auto object = parent->childByName(child);

@@ -18,10 +18,6 @@ namespace {
 
 class CocktailScene34ArtTest : public Scene34Test {
 protected:
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
     void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
                      const std::set<std::string>& notClickable = {}, bool notClickableIsDeaf = false) {
         game_test::expectShown(*parent, names, *host_->stage(), *player_,
@@ -55,7 +51,6 @@ protected:
         }
     }
 
-    rt::Renderer renderer_;
 };
 
 TEST_F(CocktailScene34ArtTest, ThePouringSceneShowsItsBottleGlassBucketAndArrow) {

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/GameClasses.h"
 #include "game/events/EventCooking.h"
 #include "game/events/EventUI.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene3.h"
@@ -23,11 +22,6 @@ namespace cocktail_test {
 
 class Scene34Test : public CocktailTest {
 protected:
-    // The library holds the menus' art, whose placed pieces must be known by name.
-    void resetAreaGlobals() override {
-        CocktailTest::resetAreaGlobals();
-        mirel::registerGameClasses();
-    }
     void SetUp() override {
         CocktailTest::SetUp();
         usePlaceholderScreens({{mirel::EventUI::LEVEL_MAP, "UILevelMap"},

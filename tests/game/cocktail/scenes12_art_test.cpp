@@ -23,10 +23,6 @@ protected:
         const auto& scenes = cocktail_->sceneArr();
         for (std::size_t i = 0; i < scenes.size(); ++i) scenes[i]->setX(660.0 * (static_cast<int>(i) + 1 - n));
     }
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
     void expectShown(const rt::Container& parent, const std::vector<std::string>& names, const ShownRules& rules = {}) {
         game_test::expectShown(parent, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); },
                                rules);
@@ -54,11 +50,9 @@ protected:
     void look(const std::string& file) {
         if (auto dir = shotsDir()) {
             fs::create_directories(*dir);
-            render();
-            renderer_.writePng((*dir / file).string());
+            writeStage(*dir / file);
         }
     }
-    rt::Renderer renderer_;
 };
 
 TEST_F(CocktailArtTest, TheMeasuringSceneShowsItsBottlesTheGlassAndTheMeasuringCup) {

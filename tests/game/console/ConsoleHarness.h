@@ -1,7 +1,7 @@
 #pragma once
-// The frame the developer-tool tests play in: a headless host whose stage holds
-// the game container "GameMc", keys and the mouse driven as a player would, and
-// every global the tools touch reset around each test.
+// The frame the developer-tool tests play in: the shared game frame
+// (tests/support/GameHarness.h), keys and the mouse driven as a player would,
+// and the console's own settings put back around each test.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +23,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/PageScript.h"
 #include "runtime/system/System.h"
+#include "tests/support/GameHarness.h"
 
 namespace console_test {
 
@@ -31,12 +32,7 @@ inline constexpr int kShift = 16;
 inline constexpr int kCapsLock = 20;
 inline constexpr int kD = 68;
 
-inline std::size_t logLinesContaining(const std::string& text) {
-    std::size_t n = 0;
-    for (const auto& line : rt::logLines())
-        if (line.find(text) != std::string::npos) ++n;
-    return n;
-}
+using game_test::logLinesContaining;
 
 inline std::string upper(std::string s) {
     for (char& c : s)
@@ -44,32 +40,24 @@ inline std::string upper(std::string s) {
     return s;
 }
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
-        host_ = std::make_unique<rt::HeadlessHost>();
-        host_->start([this](rt::Stage& stage) {
-            gameMc_ = rt::make<rt::Sprite>();
-            gameMc_->setName("GameMc");
-            stage.addChild(gameMc_);
-        });
+        GameMcTest::SetUp();
+        startGameMc();
     }
 
     void TearDown() override {
         mirel::TC::reset();
         mirel::DevToolsSetting::instance()->destroy();
-        host_.reset();
-        gameMc_.reset();
-        resetGlobals();
+        GameMcTest::TearDown();
     }
 
-    static void resetGlobals() {
+    void resetAreaGlobals() override {
         mirel::TC::reset();
         mirel::TC::MaxLine = 100;
         mirel::TC::BgAlpha = 0.5;
         mirel::HideConsole = false;
-        rt::setLogEcho(false);
     }
 
     rt::HeadlessHost& host() { return *host_; }
@@ -106,9 +94,6 @@ protected:
             if (!p.text.empty()) lines.push_back(p.text);
         return lines;
     }
-
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::shared_ptr<rt::Sprite> gameMc_;
 };
 
 }  // namespace console_test

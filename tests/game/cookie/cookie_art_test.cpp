@@ -42,22 +42,7 @@ const std::vector<SceneArt>& cookieArts() {
     return arts;
 }
 
-class CookieArtTest : public CookieTest {
-protected:
-    void SetUp() override {
-        CookieTest::SetUp();
-        openCooking();
-        ASSERT_TRUE(driver());
-    }
-    // Puts scene n on the stage, the others beside it, as the slides would.
-    void showScene(int n) const {
-        for (std::size_t i = 0; i < driver()->sceneArr().size(); ++i)
-            driver()->sceneArr()[i]->setX((static_cast<double>(i) - (n - 1)) * 660);
-    }
-    [[nodiscard]] rt::Rect boundsInCell(int n, const std::string& child) const {
-        return find<rt::DisplayObject>(n, child)->getBounds(sceneArt(n).get());
-    }
-};
+class CookieArtTest : public game_test::RecipeArtTest<CookieTest> {};
 
 TEST_F(CookieArtTest, EveryItemArrowAndIconOfTheFirstTwoScenesIsDrawnInsideItsCell) {
     for (const auto& art : cookieArts()) {
@@ -68,21 +53,21 @@ TEST_F(CookieArtTest, EveryItemArrowAndIconOfTheFirstTwoScenesIsDrawnInsideItsCe
         for (const auto& child : all) {
             SCOPED_TRACE(child);
             const auto object = find<rt::DisplayObject>(art.number, child);
-            const rt::Rect box = boundsInCell(art.number, child);
+            const rt::Rect box = inCell(art.number, child);
             EXPECT_FALSE(box.isEmpty());
             game_test::expectInside(box);
             EXPECT_GE(coloursOf(*object, object->localBounds()).size(), 3u) << "drawn, in several colours";
         }
         // The items stay out of the cooking screen's top and bottom bands.
         for (const auto& child : art.items) {
-            const rt::Rect box = boundsInCell(art.number, child);
+            const rt::Rect box = inCell(art.number, child);
             EXPECT_GE(box.top(), 60) << child;
             EXPECT_LE(box.bottom(), 405) << child;
         }
         for (const auto& [arrow, item] : art.arrows) {
             SCOPED_TRACE(arrow);
-            const rt::Rect a = boundsInCell(art.number, arrow);
-            const rt::Rect i = boundsInCell(art.number, item);
+            const rt::Rect a = inCell(art.number, arrow);
+            const rt::Rect i = inCell(art.number, item);
             EXPECT_LE(gapBetween(a, i), 30) << "the arrow stands by " << item;
             EXPECT_LT(a.top(), i.top()) << "the arrow stands above " << item;
             const double tipX = a.x + a.width / 2;
@@ -113,8 +98,8 @@ TEST_F(CookieArtTest, TheStrokeIconsStandOverTheBowlWithRoomForTheirStroke) {
         SCOPED_TRACE(icon.name);
         find(2, icon.name)->setVisible(true);
         ASSERT_TRUE(player_->reachable(pathIn(2, icon.name))) << "above everything it overlaps";
-        const rt::Rect box = boundsInCell(2, icon.name);
-        const rt::Rect bowl = boundsInCell(2, "bigBowlMc");
+        const rt::Rect box = inCell(2, icon.name);
+        const rt::Rect bowl = inCell(2, "bigBowlMc");
         EXPECT_TRUE(box.overlaps(bowl)) << "over the bowl";
         const double end = box.x + box.width / 2 + icon.dx * 80;
         EXPECT_GT(end, 0);
@@ -125,31 +110,11 @@ TEST_F(CookieArtTest, TheStrokeIconsStandOverTheBowlWithRoomForTheirStroke) {
 
 TEST_F(CookieArtTest, EachStripHoldsOneIconPerStepSeventySevenPixelsApart) {
     // Advances 4, 2, 3 and 12: n + 1 icons up to three advances, n + 2 from four on.
-    const std::vector<int> icons{6, 3, 4, 14};
-    for (int n = 1; n <= 4; ++n) {
-        SCOPED_TRACE(n);
-        auto strip = mirel::Attach::getSprite("Art_CookieIcons_" + std::to_string(n));
-        ASSERT_EQ(strip->numChildren(), icons[static_cast<std::size_t>(n - 1)]);
-        for (int i = 0; i < strip->numChildren(); ++i) {
-            const auto icon = strip->childAt(i);
-            EXPECT_DOUBLE_EQ(icon->x(), 77.0 * i);
-            const rt::Rect box = icon->localBounds();
-            EXPECT_LE(box.width, 66) << "icon " << i + 1;
-            EXPECT_LE(box.height, 66) << "icon " << i + 1;
-            EXPECT_GE(coloursOf(*icon, box).size(), 3u) << "icon " << i + 1;
-        }
-    }
+    expectIconStrips("Art_CookieIcons_", {6, 3, 4, 14});
 }
 
 // Pictures of each of the cookie's scene arts in its first state, for a person to look at.
-TEST_F(CookieArtTest, EachSceneInItsFirstStateCanBeLookedAt) {
-    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "MARVESTA_SHOTS_DIR not set";
-    for (int n = 1; n <= static_cast<int>(driver()->sceneArr().size()); ++n) {
-        showScene(n);
-        shot("cookie_first_state_" + std::to_string(n));
-    }
-}
+TEST_F(CookieArtTest, EachSceneInItsFirstStateCanBeLookedAt) { shootFirstStates("cookie"); }
 
 }  // namespace
 }  // namespace cookie_test

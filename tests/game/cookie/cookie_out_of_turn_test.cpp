@@ -12,55 +12,12 @@
 namespace cookie_test {
 namespace {
 
-// Where nothing of a scene lies: the wall above the counter, the counter's front.
-const std::vector<rt::Point> kEmptySpots{{330, 100}, {610, 160}, {20, 390}, {420, 398}};
+using Moment = game_test::OutOfTurnMoment;
 
-struct Moment {
-    std::string what;
-    std::function<void()> reach;  // from the scene's first state
-    std::vector<std::string> outOfTurn;      // items whose click must do nothing now
-};
-
-class CookieOutOfTurnTest : public CookieTest {
+class CookieOutOfTurnTest : public game_test::OutOfTurnTest<CookieTest> {
 protected:
-    void SetUp() override {
-        CookieTest::SetUp();
-        openCooking();
-        ASSERT_TRUE(driver());
-    }
-
-    // Everything of scene n a click could change.
-    [[nodiscard]] std::string snapshot(int n, const std::vector<std::string>& children) const {
-        std::string state = "step " + std::to_string(driver()->currStep()) + " strip " + std::to_string(iconMoves());
-        for (const auto& child : children) {
-            const auto clip = find(n, child);
-            state += " | " + child + " f" + std::to_string(clip->currentFrame()) + (clip->visible() ? " v" : " h") +
-                     (clip->mouseEnabled() ? " m" : "");
-        }
-        if (n == 2) state += " strokes " + std::to_string(scene<mirel::CookieScene2>(2)->drawLine()->drawNum());
-        return state;
-    }
-
-    // At each moment, each out-of-turn item and each empty spot is clicked,
-    // and nothing changes.
-    void expectNothingHappens(int n, const std::vector<Moment>& moments, const std::vector<std::string>& children) {
-        for (const auto& moment : moments) {
-            SCOPED_TRACE(moment.what);
-            moment.reach();
-            (void)soundsPlayed();
-            const std::string before = snapshot(n, children);
-            for (const auto& item : moment.outOfTurn) {
-                SCOPED_TRACE(item);
-                clickAtPlace(n, item);
-                EXPECT_TRUE(soundsPlayed().empty());
-                EXPECT_EQ(snapshot(n, children), before);
-            }
-            for (const auto& spot : kEmptySpots) {
-                player_->clickAt(spot);
-                EXPECT_TRUE(soundsPlayed().empty()) << spot.x << "," << spot.y;
-                EXPECT_EQ(snapshot(n, children), before) << spot.x << "," << spot.y;
-            }
-        }
+    [[nodiscard]] std::string sceneState(int n) const override {
+        return n == 2 ? " strokes " + std::to_string(scene<mirel::CookieScene2>(2)->drawLine()->drawNum()) : "";
     }
 };
 

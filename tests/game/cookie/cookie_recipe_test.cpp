@@ -16,74 +16,17 @@
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "tests/game/cookie/CookieHarness.h"
-#include "tests/game/main/ProgramHarness.h"
+#include "tests/game/main/ProgramRecipe.h"
 
 namespace cookie_test {
 namespace {
 
-// Counts the "change scene" each scene sends.
-class ChangeLog : public rt::Object {
-public:
-    void onChange(mirel::EventCooking&) { ++count; }
-    int count = 0;
-};
-
-class CookieRecipeTest : public main_test::GameTest, public CookiePlay {
-protected:
-    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
-    [[nodiscard]] std::shared_ptr<mirel::Cookie> driver() const override {
-        auto screen = cooking();
-        return screen ? std::dynamic_pointer_cast<mirel::Cookie>(screen->cookingManager()->cooking()) : nullptr;
-    }
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
-    [[nodiscard]] static std::shared_ptr<mirel::UICooking> cooking() {
-        return std::dynamic_pointer_cast<mirel::UICooking>(screen());
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return game_test::screenArtIn(*main()->gameContainer());
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no " << child;
-        player_->clickOn(rt::displayPath(*object));
-    }
-    using CookiePlay::clickOn;
-    [[nodiscard]] static int iconMoves() { return cooking()->iconManager()->moveNum(); }
-    // The effects played since the last call, counted by name.
-    static std::map<std::string, int> effectCounts() {
-        std::map<std::string, int> counts;
-        for (const auto& line : main_test::newSounds())
-            if (line.rfind("play sound_", 0) == 0) ++counts[line.substr(5)];
-        return counts;
-    }
-};
+class CookieRecipeTest : public main_test::ProgramRecipeTest<CookiePlay> {};
 
 TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingCompleteScreen) {
     // A saved profile in which the cookie is open on the angel side.
-    start();
-    stop();
-    editSavedProfile("angelFoodsArr", {2, 2, 2, 2, 1, 1});
-    restart();
-    ASSERT_EQ(savedProfile()["unlockNaughtyArr"][3], 0);
-
-    clickOn(screenArt(), "startBtn");
-    clickOn(screenArt(), "angelBtn");
-    const auto map = std::dynamic_pointer_cast<mirel::UILevelMap>(screen());
-    ASSERT_TRUE(map);
-    clickOn(map->uiMc()->childByNameAs<rt::Container>("angelIcons"), "btn_4");
-    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::PlayLevelWin>(map->popWin())) << "the cookie is open";
-    clickOn(map->popWin()->art(), "cookBtn");
-    ASSERT_TRUE(cooking()) << "the kitchen";
-    ASSERT_TRUE(driver()) << "the cookie's recipe";
-    ASSERT_EQ(driver()->sceneArr().size(), 4u);
-    for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(sceneArt(n)->x(), (n - 1) * 660.0);
-    (void)effectCounts();
-
-    std::vector<std::shared_ptr<ChangeLog>> changes;
-    for (const auto& s : driver()->sceneArr()) {
-        changes.push_back(rt::make<ChangeLog>());
-        s->addEventListener(mirel::EventCooking::CHANGE_SCENE, changes.back().get(), &ChangeLog::onChange);
-    }
+    ASSERT_NO_FATAL_FAILURE(cookFromTheLevelMap(4, "cookie"));
+    const auto changes = listenForChanges();
 
     struct Scene {
         int strip;                          // the strip's advances in the scene

@@ -39,35 +39,9 @@ const std::vector<LateSceneArt>& lateArts() {
     return arts;
 }
 
-// Pixels of a box whose colour passes the test.
-int countPixels(const rt::BitmapData& frame, const game_test::PixelBox& box, bool (*test)(int r, int g, int b)) {
-    int n = 0;
-    for (std::uint32_t p : game_test::pixelsIn(frame, box))
-        if (test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF))) ++n;
-    return n;
-}
+using game_test::countPixels;
 
-class CookieLateArtTest : public CookieTest {
-protected:
-    void SetUp() override {
-        CookieTest::SetUp();
-        openCooking();
-        ASSERT_TRUE(driver());
-    }
-    // Puts scene n on the stage, the others beside it, as the slides would.
-    void showScene(int n) const {
-        for (std::size_t i = 0; i < driver()->sceneArr().size(); ++i)
-            driver()->sceneArr()[i]->setX((static_cast<double>(i) - (n - 1)) * 660);
-    }
-    [[nodiscard]] rt::Rect inCell(int n, const std::string& child) const {
-        return find<rt::DisplayObject>(n, child)->getBounds(sceneArt(n).get());
-    }
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
-    rt::Renderer renderer_;
-};
+class CookieLateArtTest : public game_test::RecipeArtTest<CookieTest> {};
 
 TEST_F(CookieLateArtTest, EveryItemAndHintIsDrawnInItsCellAndEachArrowStandsAboveItsItem) {
     for (const auto& art : lateArts()) {

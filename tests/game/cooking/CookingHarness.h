@@ -69,8 +69,6 @@ protected:
         GameMcTest::TearDown();
     }
 
-    void resetAreaGlobals() override { rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__"); }
-
     // Food `food` plays the test recipe of `scenes` scenes.
     static void useTestRecipe(int food, int scenes) {
         mirel::CookingManager::setDriverBuilder(

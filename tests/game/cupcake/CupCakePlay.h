@@ -15,7 +15,8 @@ protected:
     // The stirring bar fills with 50 held moves (its clip has 301 frames).
     static constexpr int STIR_MOVES = 50;
 
-    void playScene1() {
+    // Scene 1's sugar, milk and two eggs poured, the whisk asked for.
+    void pourScene1() {
         click(1, "sugarMc");
         player_->tickSeconds(0.8);
         click(1, "milkMc");
@@ -24,6 +25,9 @@ protected:
         player_->tickSeconds(0.6);
         click(1, "eggMc");
         player_->tickSeconds(0.6);
+    }
+    void playScene1() {
+        pourScene1();
         click(1, "eggbeaterMc");
         stir(player_->pointOf(path(1, "bowlMc")), STIR_MOVES);
     }

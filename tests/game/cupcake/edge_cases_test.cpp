@@ -93,14 +93,7 @@ TEST_F(CupCakeEdgeTest, BeforeTheWhiskMovesDoNothingAndPressesOnlySetTheHeldFlag
 }
 
 TEST_F(CupCakeEdgeTest, StirringCuesEveryThirtiethHeldMoveAndTheStirrerStaysInItsRectangle) {
-    click(1, "sugarMc");
-    player_->tickSeconds(0.8);
-    click(1, "milkMc");
-    player_->tickSeconds(1.1);
-    click(1, "eggMc");
-    player_->tickSeconds(0.6);
-    click(1, "eggMc");
-    player_->tickSeconds(0.6);
+    pourScene1();
     auto bowl = art(1, "bowlMc");
     const rt::Point middle = player_->pointOf(path(1, "bowlMc"));
     player_->press();  // held before the whisk: the bar's reset clears it

@@ -19,38 +19,21 @@
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "runtime/assets/AssetLibrary.h"
-#include "runtime/core/ClassRegistry.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RecipeHarness.h"
 
 namespace donut_test {
 
 namespace fs = std::filesystem;
 using game_test::playsOf;
+using game_test::shotsDir;
 
 // Loaded once per process.
 inline std::shared_ptr<rt::AssetLibrary> donutLibrary() {
-    static const std::shared_ptr<rt::AssetLibrary> library = [] {
-        const fs::path folder = game_test::copyGameAssets({"cooking", "donut"});
-        fs::create_directories(folder / "sounds");
-        for (const char* file : {"buttons.json", "cooking.json", "screens.json"})
-            fs::copy(game_test::sourceDir() / "assets/sounds" / file, folder / "sounds" / file);
-        std::ofstream(folder / "sounds" / "music.json")
-            << game_test::toneSoundsJson({{.name = "music_game", .freq = 440, .duration = 300}});
-        return rt::AssetLibrary::load(folder);
-    }();
-    return library;
+    return game_test::recipeLibrary({"cooking", "donut"}, {{.name = "music_game", .freq = 440, .duration = 300}});
 }
 
-// Where the play-through's screenshots go: the folder named by
-// MARVESTA_SHOTS_DIR, or else `fallback` (the test's own temporary folder).
-inline fs::path shotsDir(const fs::path& fallback) {
-    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
-    fs::path path = dir ? fs::path(dir) : fallback;
-    fs::create_directories(path);
-    return path;
-}
-
-class DonutTest : public game_test::GameMcTest {
+class DonutTest : public game_test::GameMcTest, public game_test::RecipeScenes<mirel::Donut> {
 protected:
     void SetUp() override {
         GameMcTest::SetUp();
@@ -61,8 +44,6 @@ protected:
         startManager();
     }
 
-    void resetAreaGlobals() override { rt::ClassRegistry::instance().removeConstant("Root", "__isCheat__"); }
-
     // The level map's cook button: the cooking screen with the donut.
     void openCooking() { openScreen(mirel::EventUI::COOKING); }
 
@@ -72,43 +53,9 @@ protected:
     [[nodiscard]] std::shared_ptr<mirel::UICookingComplete> complete() const {
         return std::dynamic_pointer_cast<mirel::UICookingComplete>(manager_->screen());
     }
-    [[nodiscard]] std::shared_ptr<mirel::Donut> driver() const {
+    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
+    [[nodiscard]] std::shared_ptr<mirel::Donut> driver() const override {
         return std::dynamic_pointer_cast<mirel::Donut>(cooking()->cookingManager()->cooking());
-    }
-    // Scene n, from 1.
-    template <class Scene>
-    [[nodiscard]] std::shared_ptr<Scene> scene(int n) const {
-        return std::dynamic_pointer_cast<Scene>(driver()->sceneArr().at(static_cast<std::size_t>(n - 1)));
-    }
-    [[nodiscard]] std::shared_ptr<rt::Container> sceneArt(int n) const {
-        return driver()->sceneArr().at(static_cast<std::size_t>(n - 1))->scene();
-    }
-    // The display path of a child (or deeper: "doughMc/donut_1") of scene n's art.
-    [[nodiscard]] std::string pathIn(int n, const std::string& child) const {
-        return rt::displayPath(*sceneArt(n)) + "/" + child;
-    }
-    template <class T = rt::Clip>
-    [[nodiscard]] std::shared_ptr<T> find(int n, const std::string& child) const {
-        return player_->findAs<T>(pathIn(n, child));
-    }
-    void clickOn(int n, const std::string& child) { player_->clickOn(pathIn(n, child)); }
-    [[nodiscard]] bool reachable(int n, const std::string& child) const { return player_->reachable(pathIn(n, child)); }
-
-    // A stroke of `length` px from the hint icon's pressable point, in a
-    // direction (dx, dy) of length 1, in ten moves, with an offset `across`.
-    void strokeFrom(int n, const std::string& icon, double dx, double dy, double length, double across = 0) {
-        // A hidden or covered object: the middle of where it is drawn.
-        const auto object = player_->find(pathIn(n, icon));
-        const rt::Rect box = object->getBounds(host_->stage().get());
-        const rt::Point start = reachable(n, icon) ? player_->pointOf(pathIn(n, icon))
-                                                   : rt::Point{box.x + box.width / 2, box.y + box.height / 2};
-        std::vector<rt::Point> points{start};
-        for (int i = 1; i <= 10; ++i) {
-            const double t = length * i / 10.0;
-            const double side = across * i / 10.0;
-            points.push_back({start.x + dx * t + dy * side, start.y + dy * t + dx * side});
-        }
-        player_->stroke(points);
     }
 
     // Stirs with the button held, one move a tick, until `done` or many moves.

@@ -1,10 +1,10 @@
 #pragma once
-// The frame the level-map tests play in: a headless host whose stage holds the
-// game container "GameMc", the real art of the menus and the level map, short
-// stand-in tones under the sound names they play, a fresh saved profile, the
-// screen manager, and a scripted player. The screens that the map leads to and
-// that this library lacks (the cooking screen) are recorded by a stand-in
-// screen instead. Everything global the map touches is reset around each test.
+// The frame the level-map tests play in: the shared game frame
+// (tests/support/GameHarness.h) with the real art of the menus and the level
+// map, short stand-in tones under the sound names they play and a fresh
+// profile. The screens that the map leads to and that this library lacks (the
+// cooking screen, the naughty game) are stand-ins; the cooking one records
+// the run state it was asked with.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,8 +36,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/DisplayPath.h"
 #include "runtime/host/HeadlessHost.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedPlayer.h"
-#include "tests/support/TempDir.h"
 
 namespace levelmap_test {
 
@@ -46,8 +46,7 @@ using mirel::EventUI;
 using mirel::GlobalData;
 using mirel::MyGamesettings;
 
-using test_support::sourceDir;
-using test_support::TempDir;
+using game_test::playingSounds;
 
 inline const std::vector<std::string>& mapSounds() {
     static const std::vector<std::string> names{
@@ -62,20 +61,14 @@ inline const std::vector<std::string>& foodNames() {
     return names;
 }
 
-class LevelMapTest : public ::testing::Test {
+class LevelMapTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
+        GameMcTest::SetUp();
         Data::userProfile = rt::make<mirel::UserProfile>();
         Data::currentUserName = Data::DEFAULT_PROFILE;
-        useMapLibrary();
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
-        host_->start([this](rt::Stage& stage) {
-            gameMc_ = rt::make<rt::Sprite>();
-            gameMc_->setName("GameMc");
-            stage.addChild(gameMc_);
-        });
-        player_ = std::make_unique<player::ScriptedPlayer>(*host_);
+        mirel::Attach::currentDomain = mapLibrary();
+        startGameMc();
         // The cooking screen's and the naughty game's art is not in this
         // library: stand-ins record the switch (the cooking one with the run
         // state it was asked with).
@@ -83,27 +76,18 @@ protected:
             cookingAskedWith_.push_back({MyGamesettings::GameMode.value_or(""), MyGamesettings::CookingType});
             return rt::make<mirel::PlaceholderScreen>(root, "UICooking");
         });
-        mirel::UIManager::setScreenBuilder(EventUI::GAME, [](const std::shared_ptr<rt::Container>& root, bool) {
-            return rt::make<mirel::PlaceholderScreen>(root, "UIGame");
-        });
+        usePlaceholderScreens({{EventUI::GAME, "UIGame"}});
     }
 
-    void TearDown() override {
-        if (manager_) manager_->destroy();
-        manager_.reset();
-        player_.reset();
-        host_.reset();
-        gameMc_.reset();
-        resetGlobals();
-    }
+    void resetAreaGlobals() override { mirel::registerGameClasses(); }
 
     using Data = mirel::Data;
 
     // The screen manager, switched to the level map on the side given.
     void openMap(const std::string& side = GlobalData::ANGEL_MODE) {
-        manager_ = rt::make<mirel::UIManager>(gameMc_);
+        startManager();
         MyGamesettings::GameMode = side;
-        gameMc_->dispatchEvent(EventUI(EventUI::LEVEL_MAP));
+        openScreen(EventUI::LEVEL_MAP);
         ASSERT_TRUE(map()) << "the level map was not built";
     }
 
@@ -139,11 +123,6 @@ protected:
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
 
-    [[nodiscard]] static std::vector<std::string> playingSounds() {
-        std::vector<std::string> names;
-        for (const auto& entry : mirel::SoundsManager::instance()->playingSounds()) names.push_back(entry.label);
-        return names;
-    }
     [[nodiscard]] static std::size_t timesPlaying(const std::string& name) {
         std::size_t n = 0;
         for (const auto& playing : playingSounds()) n += playing == name ? 1 : 0;
@@ -151,44 +130,30 @@ protected:
     }
     void letSoundsEnd() { player_->tickSeconds(0.5); }
 
-    static void resetGlobals() {
-        rt::setLogEcho(false);
-        MyGamesettings::reset();
-        mirel::UIManager::resetScreenBuilders();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Attach::currentDomain.reset();
-        Data::reset();
-        mirel::registerGameClasses();
-    }
-
     struct RunState {
         std::string side;
         int food;
         bool operator==(const RunState&) const = default;
     };
 
-    TempDir temp_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
-    std::shared_ptr<rt::Sprite> gameMc_;
-    std::shared_ptr<mirel::UIManager> manager_;
     std::vector<RunState> cookingAskedWith_;
 
 private:
-    void useMapLibrary() {
-        const fs::path folder = temp_.path() / "library";
-        fs::create_directories(folder);
-        for (const char* area : {"menu", "levelmap", "portal"})
-            fs::copy(sourceDir() / "assets" / area, folder / area, fs::copy_options::recursive);
-        std::string json = "{\"sounds\": {";
-        const auto& names = mapSounds();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            json += (i ? ", " : "") + ("\"" + names[i] + "\": {\"voices\": [{\"freq\": " + std::to_string(400 + 60 * i) +
-                                       ", \"duration\": " + (names[i].rfind("music_", 0) == 0 ? "2000" : "150") + "}]}");
-        json += "}}";
-        std::ofstream(folder / "sounds.json") << json;
-        mirel::Attach::currentDomain = rt::AssetLibrary::load(folder);
+    // The menus' and the map's art with a short tone under each sound name
+    // (the music's long enough to be heard playing), loaded once per program.
+    static std::shared_ptr<rt::AssetLibrary> mapLibrary() {
+        static const std::shared_ptr<rt::AssetLibrary> library = [] {
+            const fs::path folder = game_test::copyGameAssets({"menu", "levelmap"});
+            std::vector<game_test::Tone> tones;
+            const auto& names = mapSounds();
+            for (std::size_t i = 0; i < names.size(); ++i)
+                tones.push_back({.name = names[i],
+                                 .freq = 400 + 60 * static_cast<int>(i),
+                                 .duration = names[i].rfind("music_", 0) == 0 ? 2000 : 150});
+            std::ofstream(folder / "sounds.json") << game_test::toneSoundsJson(tones);
+            return rt::AssetLibrary::load(folder);
+        }();
+        return library;
     }
 };
 

@@ -20,11 +20,6 @@ using game_test::pixelsIn;
 
 class LevelMapArtTest : public LevelMapTest {
 protected:
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
-
     // Each child is visible down from the stage, inside the stage, reachable by
     // the pointer unless said otherwise, and draws a picture of several colours
     // that is its own: hiding it changes much of what shows in its box.
@@ -34,14 +29,6 @@ protected:
                                [this]() -> const rt::BitmapData& { return render(); }, {.notClickable = notClickable});
     }
 
-    void shot(const std::string& file) {
-        const char* folder = std::getenv("MARVESTA_SHOTS");
-        if (!folder) return;
-        render();
-        renderer_.writePng((fs::path(folder) / file).string());
-    }
-
-    rt::Renderer renderer_;
 };
 
 TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
@@ -89,7 +76,7 @@ TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
         for (const auto& name : open)
             EXPECT_FALSE(box.overlaps(rowClip(name)->getBounds(host_->stage().get()))) << name;
 
-        shot(angel ? "levelmap_angel.png" : "levelmap_demon.png");
+        artShot(angel ? "levelmap_angel.png" : "levelmap_demon.png");
         manager_->destroy();
         manager_.reset();
     }
@@ -123,7 +110,7 @@ TEST_F(LevelMapArtTest, ThePageTurnIsDrawnOverTheBookOnEveryFrameItShows) {
         ASSERT_EQ(book->currentFrame(), frame);
         expectShown(art(), {"bookMc"}, {"bookMc"});
         pictures.push_back(pixelsIn(render(), whole));
-        if (frame == 4) shot("levelmap_flip.png");
+        if (frame == 4) artShot("levelmap_flip.png");
         player_->tick();
     }
     for (std::size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i - 1], pictures[i]) << "frame " << i + 1;
@@ -137,7 +124,7 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
     expectShown(window, {"starMc", "cookBtn", "naughtyBtn", "backBtn"}, {"starMc", "naughtyBtn"});
     for (const auto& name : {"changeBtn", "helpBtn", "backBtn", "mainBtn"})
         EXPECT_TRUE(player_->reachable(pathOf(*art()->childByName(name)))) << name;
-    shot("levelmap_food_window.png");
+    artShot("levelmap_food_window.png");
 
     // The side button shows whole beside the window, on both sides and in each
     // of its looks (the tag rises under the pointer): every pixel the button
@@ -179,7 +166,7 @@ TEST_F(LevelMapArtTest, TheFoodWindowLiesOverTheMapAndLeavesTheChangeButtonFree)
             EXPECT_EQ(covered, 0u) << "the window covers part of the side button";
         }
         change->stopAt(1);
-        if (side == GlobalData::DEMON_MODE) shot("levelmap_food_window_demon.png");
+        if (side == GlobalData::DEMON_MODE) artShot("levelmap_food_window_demon.png");
     }
 }
 

@@ -11,20 +11,7 @@
 namespace main_test {
 namespace {
 
-class RoadToCookingTest : public GameTest {
-protected:
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() {
-        return mirel::Main::instance()->uiManager()->screen();
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no \"" << child << "\"";
-        player_->clickOn(rt::displayPath(*object));
-    }
-};
+class RoadToCookingTest : public GameTest {};
 
 TEST_F(RoadToCookingTest, EachOpenFoodOfTheAngelSideLeadsToItsCookingScreen) {
     for (int food = 1; food <= 3; ++food) {
@@ -56,8 +43,7 @@ TEST_F(RoadToCookingTest, EachOpenFoodOfTheAngelSideLeadsToItsCookingScreen) {
         EXPECT_EQ(mirel::MyGamesettings::CookingType, food);
         EXPECT_EQ(mirel::MyGamesettings::GameMode, mirel::GlobalData::ANGEL_MODE);
         EXPECT_EQ(cooking->uiMc()->currentFrame(), 1) << "the angel kitchen";
-        // Above the upload tool's four hidden dialogs.
-        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 5) << "the map and its window are gone";
+        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 1) << "the map and its window are gone";
         player_->tick(3);
         stop();
     }

@@ -44,21 +44,7 @@ const std::vector<SceneArt>& macaronArts() {
     return arts;
 }
 
-class MacaronArtTest : public MacaronTest {
-protected:
-    void SetUp() override {
-        MacaronTest::SetUp();
-        openCooking();
-        ASSERT_TRUE(driver());
-    }
-    void showScene(int n) const {
-        for (std::size_t i = 0; i < driver()->sceneArr().size(); ++i)
-            driver()->sceneArr()[i]->setX((static_cast<double>(i) - (n - 1)) * 660);
-    }
-    [[nodiscard]] rt::Rect boundsInCell(int n, const std::string& child) const {
-        return find<rt::DisplayObject>(n, child)->getBounds(sceneArt(n).get());
-    }
-};
+class MacaronArtTest : public game_test::RecipeArtTest<MacaronTest> {};
 
 TEST_F(MacaronArtTest, EveryItemArrowAndPieceOfTheFirstTwoScenesIsDrawnInsideItsCell) {
     for (const auto& art : macaronArts()) {
@@ -70,20 +56,20 @@ TEST_F(MacaronArtTest, EveryItemArrowAndPieceOfTheFirstTwoScenesIsDrawnInsideIts
             SCOPED_TRACE(child);
             const auto object = find<rt::DisplayObject>(art.number, child);
             ASSERT_TRUE(object);
-            const rt::Rect box = boundsInCell(art.number, child);
+            const rt::Rect box = inCell(art.number, child);
             EXPECT_FALSE(box.isEmpty());
             game_test::expectInside(box);
             EXPECT_GE(coloursOf(*object, object->localBounds()).size(), 3u) << "drawn, in several colours";
         }
         for (const auto& child : art.items) {
-            const rt::Rect box = boundsInCell(art.number, child);
+            const rt::Rect box = inCell(art.number, child);
             EXPECT_GE(box.top(), 60) << child;
             EXPECT_LE(box.bottom(), 405) << child;
         }
         for (const auto& [arrow, item] : art.arrows) {
             SCOPED_TRACE(arrow);
-            const rt::Rect a = boundsInCell(art.number, arrow);
-            const rt::Rect i = boundsInCell(art.number, item);
+            const rt::Rect a = inCell(art.number, arrow);
+            const rt::Rect i = inCell(art.number, item);
             EXPECT_LE(gapBetween(a, i), 30) << "the arrow stands by " << item;
             EXPECT_LT(a.top(), i.top()) << "the arrow stands above " << item;
             const double tipX = a.x + a.width / 2;
@@ -117,9 +103,9 @@ TEST_F(MacaronArtTest, TheBagsLabelsAndPiecesAreThereOnEveryFrameTheCodeReaches)
     }
     bag->stopAt(1);
     // The marks lie on the sheet, and the carried bag's nozzle is at (30, 150).
-    const rt::Rect sheet = boundsInCell(2, "bagMc/dishMc");
+    const rt::Rect sheet = inCell(2, "bagMc/dishMc");
     for (int k = 1; k <= 4; ++k) {
-        const rt::Rect m = boundsInCell(2, "bagMc/m" + std::to_string(k));
+        const rt::Rect m = inCell(2, "bagMc/m" + std::to_string(k));
         EXPECT_TRUE(sheet.contains({m.x + m.width / 2, m.y + m.height / 2})) << k;
     }
     const rt::Rect nozzle = find(2, "bagMc/boxMc")->localBounds();
@@ -132,30 +118,10 @@ TEST_F(MacaronArtTest, TheBagsLabelsAndPiecesAreThereOnEveryFrameTheCodeReaches)
 
 TEST_F(MacaronArtTest, EachStripHoldsOneIconPerStepSeventySevenPixelsApart) {
     // Advances 4, 3, 12 and 6: n + 1 icons up to three advances, n + 2 from four on.
-    const std::vector<int> icons{6, 4, 14, 8};
-    for (int n = 1; n <= 4; ++n) {
-        SCOPED_TRACE(n);
-        auto strip = mirel::Attach::getSprite("Art_MacaronIcons_" + std::to_string(n));
-        ASSERT_EQ(strip->numChildren(), icons[static_cast<std::size_t>(n - 1)]);
-        for (int i = 0; i < strip->numChildren(); ++i) {
-            const auto icon = strip->childAt(i);
-            EXPECT_DOUBLE_EQ(icon->x(), 77.0 * i);
-            const rt::Rect box = icon->localBounds();
-            EXPECT_LE(box.width, 66) << "icon " << i + 1;
-            EXPECT_LE(box.height, 66) << "icon " << i + 1;
-            EXPECT_GE(coloursOf(*icon, box).size(), 3u) << "icon " << i + 1;
-        }
-    }
+    expectIconStrips("Art_MacaronIcons_", {6, 4, 14, 8});
 }
 
-TEST_F(MacaronArtTest, EachSceneInItsFirstStateCanBeLookedAt) {
-    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "MARVESTA_SHOTS_DIR not set";
-    for (int n = 1; n <= static_cast<int>(driver()->sceneArr().size()); ++n) {
-        showScene(n);
-        shot("macaron_first_state_" + std::to_string(n));
-    }
-}
+TEST_F(MacaronArtTest, EachSceneInItsFirstStateCanBeLookedAt) { shootFirstStates("macaron"); }
 
 }  // namespace
 }  // namespace macaron_test

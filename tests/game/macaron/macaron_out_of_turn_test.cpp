@@ -12,59 +12,16 @@
 namespace macaron_test {
 namespace {
 
-// Where nothing of a scene lies: the wall above the counter, the counter's front.
-const std::vector<rt::Point> kEmptySpots{{330, 100}, {610, 160}, {20, 390}, {420, 398}};
+using Moment = game_test::OutOfTurnMoment;
 
-struct Moment {
-    std::string what;
-    std::function<void()> reach;          // from the previous moment
-    std::vector<std::string> outOfTurn;   // items whose click must do nothing now
-};
-
-class MacaronOutOfTurnTest : public MacaronTest {
+class MacaronOutOfTurnTest : public game_test::OutOfTurnTest<MacaronTest> {
 protected:
-    void SetUp() override {
-        MacaronTest::SetUp();
-        openCooking();
-        ASSERT_TRUE(driver());
-    }
-
-    [[nodiscard]] std::string snapshot(int n, const std::vector<std::string>& children) const {
-        std::string state = "step " + std::to_string(driver()->currStep()) + " strip " + std::to_string(iconMoves());
-        for (const auto& child : children) {
-            const auto object = find<rt::DisplayObject>(n, child);
-            const auto clip = std::dynamic_pointer_cast<rt::Clip>(object);
-            const auto target = std::dynamic_pointer_cast<rt::InteractiveObject>(object);
-            state += " | " + child + (clip ? " f" + std::to_string(clip->currentFrame()) : "") +
-                     (object->visible() ? " v" : " h") + (target && target->mouseEnabled() ? " m" : "");
-        }
-        if (n == 2) {
-            auto bag = std::dynamic_pointer_cast<mirel::macaron::scene2::ItemDecoratingBag>(
-                driver()->sceneArr().at(1)->itemArr().at(1));
-            state += " shells " + std::to_string(bag->finishNum()) + (bag->isClickOpenBox() ? " A" : "") +
-                     (bag->isClickBox() ? " B" : "") + (bag->isClickDish() ? " C" : "");
-        }
-        return state;
-    }
-
-    void expectNothingHappens(int n, const std::vector<Moment>& moments, const std::vector<std::string>& children) {
-        for (const auto& moment : moments) {
-            SCOPED_TRACE(moment.what);
-            moment.reach();
-            (void)soundsPlayed();
-            const std::string before = snapshot(n, children);
-            for (const auto& item : moment.outOfTurn) {
-                SCOPED_TRACE(item);
-                clickAtPlace(n, item);
-                EXPECT_TRUE(soundsPlayed().empty());
-                EXPECT_EQ(snapshot(n, children), before);
-            }
-            for (const auto& spot : kEmptySpots) {
-                player_->clickAt(spot);
-                EXPECT_TRUE(soundsPlayed().empty()) << spot.x << "," << spot.y;
-                EXPECT_EQ(snapshot(n, children), before) << spot.x << "," << spot.y;
-            }
-        }
+    [[nodiscard]] std::string sceneState(int n) const override {
+        if (n != 2) return "";
+        auto bag = std::dynamic_pointer_cast<mirel::macaron::scene2::ItemDecoratingBag>(
+            driver()->sceneArr().at(1)->itemArr().at(1));
+        return " shells " + std::to_string(bag->finishNum()) + (bag->isClickOpenBox() ? " A" : "") +
+               (bag->isClickBox() ? " B" : "") + (bag->isClickDish() ? " C" : "");
     }
 };
 

@@ -17,71 +17,17 @@
 #include "game/ui/UILevelMap.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "tests/game/macaron/MacaronHarness.h"
-#include "tests/game/main/ProgramHarness.h"
+#include "tests/game/main/ProgramRecipe.h"
 
 namespace macaron_test {
 namespace {
 
-class ChangeLog : public rt::Object {
-public:
-    void onChange(mirel::EventCooking&) { ++count; }
-    int count = 0;
-};
-
-class MacaronRecipeTest : public main_test::GameTest, public MacaronPlay {
-protected:
-    [[nodiscard]] player::ScriptedPlayer& mouse() const override { return *player_; }
-    [[nodiscard]] std::shared_ptr<mirel::Macaron> driver() const override {
-        auto screen = cooking();
-        return screen ? std::dynamic_pointer_cast<mirel::Macaron>(screen->cookingManager()->cooking()) : nullptr;
-    }
-    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
-    [[nodiscard]] static std::shared_ptr<mirel::UICooking> cooking() {
-        return std::dynamic_pointer_cast<mirel::UICooking>(screen());
-    }
-    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
-        return game_test::screenArtIn(*main()->gameContainer());
-    }
-    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
-        const auto object = parent->childByName(child);
-        ASSERT_TRUE(object) << "no " << child;
-        player_->clickOn(rt::displayPath(*object));
-    }
-    using MacaronPlay::clickOn;
-    [[nodiscard]] static int iconMoves() { return cooking()->iconManager()->moveNum(); }
-    static std::map<std::string, int> effectCounts() {
-        std::map<std::string, int> counts;
-        for (const auto& line : main_test::newSounds())
-            if (line.rfind("play sound_", 0) == 0) ++counts[line.substr(5)];
-        return counts;
-    }
-};
+class MacaronRecipeTest : public main_test::ProgramRecipeTest<MacaronPlay> {};
 
 TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompleteScreen) {
-    start();
-    stop();
-    editSavedProfile("angelFoodsArr", {2, 2, 2, 2, 2, 1});
-    restart();
-    ASSERT_EQ(savedProfile()["unlockNaughtyArr"][4], 0);
-
-    clickOn(screenArt(), "startBtn");
-    clickOn(screenArt(), "angelBtn");
-    const auto map = std::dynamic_pointer_cast<mirel::UILevelMap>(screen());
-    ASSERT_TRUE(map);
-    clickOn(map->uiMc()->childByNameAs<rt::Container>("angelIcons"), "btn_5");
-    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::PlayLevelWin>(map->popWin())) << "the macaron is open";
-    clickOn(map->popWin()->art(), "cookBtn");
-    ASSERT_TRUE(cooking()) << "the kitchen";
-    ASSERT_TRUE(driver()) << "the macaron's recipe";
-    ASSERT_EQ(driver()->sceneArr().size(), 4u);
-    for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(sceneArt(n)->x(), (n - 1) * 660.0);
-    (void)effectCounts();
-
-    std::vector<std::shared_ptr<ChangeLog>> changes;
-    for (const auto& s : driver()->sceneArr()) {
-        changes.push_back(rt::make<ChangeLog>());
-        s->addEventListener(mirel::EventCooking::CHANGE_SCENE, changes.back().get(), &ChangeLog::onChange);
-    }
+    // A saved profile in which the macaron is open on the angel side.
+    ASSERT_NO_FATAL_FAILURE(cookFromTheLevelMap(5, "macaron"));
+    const auto changes = listenForChanges();
 
     struct Scene {
         int strip;

@@ -3,8 +3,9 @@
 // starts it (its classes registered, the program's asset library, the document
 // "Root" made by name and put on a headless host's stage), on a fresh data
 // folder, with a scripted player. A restart is a new run of the program on the
-// same folder: a fresh store reads the records back from their files. Every
-// global the game touches is put back around each run.
+// same folder: a fresh store reads the records back from their files. It
+// stands on the shared game frame (tests/support/GameHarness.h): the globals
+// the program touches beyond the game's are put back around each run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,6 +42,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/DisplayPath.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/store/Store.h"
 #include "runtime/system/Links.h"
@@ -82,13 +84,11 @@ inline std::vector<std::string> newSounds() {
     return lines;
 }
 
-class GameTest : public ::testing::Test {
+class GameTest : public game_test::GameMcTest {
 protected:
-    void SetUp() override { resetGlobals(); }
-
     void TearDown() override {
         stop();
-        resetGlobals();
+        GameMcTest::TearDown();
     }
 
     // One run of the program on the test's data folder, up to the end of the
@@ -156,14 +156,23 @@ protected:
     }
 
     [[nodiscard]] static std::shared_ptr<mirel::Main> main() { return mirel::Main::instance(); }
+    // The running game's screen, and its art (the game container's one child).
+    [[nodiscard]] static std::shared_ptr<mirel::AbstractScreen> screen() { return main()->uiManager()->screen(); }
+    [[nodiscard]] static std::shared_ptr<rt::Container> screenArt() {
+        return game_test::screenArtIn(*main()->gameContainer());
+    }
+    // Clicks a named child of `parent` where hit testing reaches it.
+    void clickOn(const std::shared_ptr<rt::Container>& parent, const std::string& child) {
+        const auto object = parent->childByName(child);
+        ASSERT_TRUE(object) << "no \"" << child << "\"";
+        player_->clickOn(rt::displayPath(*object));
+    }
     [[nodiscard]] rt::Stage& stage() const { return *host_->stage(); }
     [[nodiscard]] static const std::shared_ptr<mirel::SoundsManager>& sounds() { return mirel::SoundsManager::instance(); }
 
     [[nodiscard]] std::shared_ptr<rt::Clip> clip(const std::string& path) const { return player_->findAs<rt::Clip>(path); }
 
-    static void resetGlobals() {
-        game_test::resetGameGlobals();
-        rt::resetSystemServices();
+    void resetAreaGlobals() override {
         rt::clearLinks();
         mirel::HideConsole = false;
         mirel::GameInfo::reset();
@@ -175,10 +184,6 @@ protected:
         mirel::registerGameClasses();  // every constant back to the build's value
     }
 
-    TempDir temp_;
-    std::unique_ptr<rt::Store> store_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
     std::optional<std::string> stageQualityBeforeStart_;
     std::optional<int> writes_;
     bool portalFromSettingsFile_ = false;

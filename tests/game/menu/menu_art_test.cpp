@@ -28,11 +28,6 @@ using game_test::pixelsIn;
 
 class MenuArtTest : public MenuTest {
 protected:
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
-
     // Checks the named children of an art as the code will use them: each is
     // visible down from the stage, lies inside the stage, can be reached by the
     // pointer (unless told otherwise) and draws a picture of several colours
@@ -51,13 +46,6 @@ protected:
             ASSERT_TRUE(clip) << "not a clip";
             EXPECT_EQ(clip->totalFrames(), 4);
         }
-    }
-
-    void shot(const std::string& file) {
-        const char* folder = std::getenv("MARVESTA_SHOTS");
-        if (!folder) return;
-        render();
-        renderer_.writePng((fs::path(folder) / file).string());
     }
 
     // The art places the publisher's logo once, its 200 x 50 box inside the
@@ -81,7 +69,6 @@ protected:
         return gameMc_->childAt(0)->self<rt::Container>();
     }
 
-    rt::Renderer renderer_;
 };
 
 TEST_F(MenuArtTest, TheMainMenuShowsItsButtonsAndToggles) {
@@ -105,7 +92,7 @@ TEST_F(MenuArtTest, TheMainMenuShowsItsButtonsAndToggles) {
         ++pieces;
     }
     EXPECT_GE(pieces, 9) << "the cooks, the buttons and the toggles";
-    shot("main_menu.png");
+    artShot("main_menu.png");
 }
 
 TEST_F(MenuArtTest, TheCharacterSelectShowsItsSidesAndButtons) {
@@ -116,7 +103,7 @@ TEST_F(MenuArtTest, TheCharacterSelectShowsItsSidesAndButtons) {
     expectButtons(art, {"angelBtn", "demonBtn", "mainBtn", "helpBtn"});
     expectShown(art, {"angelBtn", "demonBtn", "mainBtn", "helpBtn"});
     expectLogo(art, {"angelBtn", "demonBtn", "mainBtn", "helpBtn"});
-    shot("character_select.png");
+    artShot("character_select.png");
 
     // The help window's tab keeps below the title ribbon (edged in #8a2a4d).
     const int ribbonBottom = game_test::lowestRowOf(render(), {146, 0, 514, 130}, 0xFF8A2A4D);
@@ -126,7 +113,7 @@ TEST_F(MenuArtTest, TheCharacterSelectShowsItsSidesAndButtons) {
     ASSERT_TRUE(help);
     EXPECT_GE(help->art()->getBounds(host_->stage().get()).top(), ribbonBottom + 4)
         << "the window's tab runs into the title ribbon";
-    shot("character_select_help.png");
+    artShot("character_select_help.png");
 }
 
 TEST_F(MenuArtTest, EveryHelpPageShowsItsOwnPictureAndTheSameThreeButtons) {
@@ -145,7 +132,7 @@ TEST_F(MenuArtTest, EveryHelpPageShowsItsOwnPictureAndTheSameThreeButtons) {
         EXPECT_EQ(art->currentLabel(), "page" + std::to_string(frame));
         expectShown(art, {"leftBtn", "rightBtn", "okBtn"});
         pages.push_back(pixelsIn(render(), page));
-        shot("help_page" + std::to_string(frame) + ".png");
+        artShot("help_page" + std::to_string(frame) + ".png");
     }
     EXPECT_NE(pages[0], pages[1]);
     EXPECT_NE(pages[1], pages[2]);
@@ -158,7 +145,7 @@ TEST_F(MenuArtTest, ThePauseWindowShowsItsThreeButtons) {
     expectButtons(win->art(), {"levelMapBtn", "resumeBtn", "quitBtn"});
     expectShown(win->art(), {"levelMapBtn", "resumeBtn", "quitBtn"});
     expectLogo(win->art(), {"levelMapBtn", "resumeBtn", "quitBtn"});
-    shot("pause_window.png");
+    artShot("pause_window.png");
     win->destroy();
 }
 
@@ -178,7 +165,7 @@ TEST_F(MenuArtTest, TheFoodWindowShowsItsStarsAndButtonsAtEveryLevel) {
         // "Cook it first, then be naughty!" (its letters #8a5a12) only while the naughty mode is locked.
         const auto shown = pixelsIn(render(), game_test::stagePixelsOf(win->art()->getBounds(host_->stage().get())));
         EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xFF8A5A12u) > 0, level == 2);
-        shot("food_window_level" + std::to_string(level) + ".png");
+        artShot("food_window_level" + std::to_string(level) + ".png");
         win->destroy();
     }
 }

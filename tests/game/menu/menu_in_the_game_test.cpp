@@ -19,10 +19,10 @@
 namespace menu_test {
 namespace {
 
-class MenuInTheGameTest : public ::testing::Test {
+class MenuInTheGameTest : public game_test::GameMcTest {
 protected:
     void SetUp() override {
-        resetGlobals();
+        GameMcTest::SetUp();
         mirel::registerGameClasses();
         rt::AssetLibrary::setMain(rt::AssetLibrary::load(sourceDir() / "assets"));
         host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{temp_.path() / "data"});
@@ -46,16 +46,7 @@ protected:
         root_.reset();
         host_.reset();
         rt::AssetLibrary::setMain(nullptr);
-        resetGlobals();
-    }
-
-    static void resetGlobals() {
-        rt::setLogEcho(false);
-        mirel::MyGamesettings::reset();
-        mirel::PlaySounds::resetInstance();
-        mirel::SoundsManager::resetInstance();
-        mirel::Attach::currentDomain.reset();
-        mirel::Data::reset();
+        GameMcTest::TearDown();
     }
 
     [[nodiscard]] std::shared_ptr<mirel::AbstractScreen> screen() const {
@@ -72,9 +63,6 @@ protected:
         return label && label->visible();
     }
 
-    TempDir temp_;
-    std::unique_ptr<rt::HeadlessHost> host_;
-    std::unique_ptr<player::ScriptedPlayer> player_;
     std::shared_ptr<mirel::Root> root_;
 };
 

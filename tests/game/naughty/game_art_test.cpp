@@ -24,23 +24,12 @@ protected:
         startWithGameArt();
     }
 
-    const rt::BitmapData& render() {
-        renderer_.render(*host_->stage());
-        return renderer_.frame();
-    }
     void expectShown(const rt::Container& parent, const std::vector<std::string>& names,
                      const std::set<std::string>& notClickable = {}, bool sparse = false) {
         game_test::expectShown(parent, names, *host_->stage(), *player_,
                                [this]() -> const rt::BitmapData& { return render(); },
                                {.notClickable = notClickable, .nearlyOneColourFails = false, .sparse = sparse});
-    }
-    void shot(const std::string& file) {
-        const char* folder = std::getenv("MARVESTA_SHOTS");
-        if (!folder) return;
-        render();
-        renderer_.writePng((fs::path(folder) / file).string());
-    }
-    [[nodiscard]] static std::string sideName(const std::string& side) {
+    }    [[nodiscard]] static std::string sideName(const std::string& side) {
         return side == GlobalData::ANGEL_MODE ? "angel" : "demon";
     }
 
@@ -69,7 +58,6 @@ protected:
         player_->clickOn(game_test::pathOf(child));
     }
 
-    rt::Renderer renderer_;
 };
 
 TEST_F(GameArtTest, EveryNamedChildIsShownOnBothSides) {
@@ -125,17 +113,17 @@ TEST_F(GameArtTest, EachCookStateReadsOnTheScreen) {
         openGame(2, side);
         const std::string s = sideName(side);
         player_->tick(10);
-        shot("naughty_" + s + "_cooking.png");
+        artShot("naughty_" + s + "_cooking.png");
         ASSERT_TRUE(tickUntilState(CookAIAction::THINKING));
         player_->tick(10);
         expectShown(*game()->cook()->mc(), {"thinkMc"}, {"thinkMc"});
-        shot("naughty_" + s + "_thinking.png");
+        artShot("naughty_" + s + "_thinking.png");
         ASSERT_TRUE(tickUntilState(CookAIAction::THINKING_ACTION));
         player_->tick(15);
-        shot("naughty_" + s + "_busy_item" + std::to_string(game()->gameLogicManager()->cookAI()->thinkAction()) + ".png");
+        artShot("naughty_" + s + "_busy_item" + std::to_string(game()->gameLogicManager()->cookAI()->thinkAction()) + ".png");
         ASSERT_TRUE(player_->tickUntil([&] { return aiState() == CookAIAction::HALF_BACK || aiState() == CookAIAction::BACK; }, 3000));
         player_->tick(20);
-        shot("naughty_" + s + "_turning_" + (aiState() == CookAIAction::BACK ? "full" : "half") + ".png");
+        artShot("naughty_" + s + "_turning_" + (aiState() == CookAIAction::BACK ? "full" : "half") + ".png");
         openScreen(EventUI::LEVEL_MAP);
     }
 }
@@ -154,7 +142,7 @@ TEST_F(GameArtTest, EveryCookAnimationCanBeLookedAt) {
         play();
         player_->tick(12);
         EXPECT_TRUE(cook->isStart()) << name << " still under way after 12 ticks";
-        shot("naughty_cook_" + name + ".png");
+        artShot("naughty_cook_" + name + ".png");
     }
 }
 
@@ -169,13 +157,13 @@ TEST_F(GameArtTest, AWinFromTheLevelMapOpensTheNextFoodOnDiskAndLeadsOn) {
         EXPECT_EQ(countPlays("sound_finishQuiz"), 1u);
         EXPECT_EQ(music(), "");
         player_->tick(45);
-        shot("naughty_" + sideName(side) + "_win.png");
+        artShot("naughty_" + sideName(side) + "_win.png");
         player_->tick(44);
         ASSERT_TRUE(game());
         player_->tick();
         ASSERT_TRUE(screenAs<mirel::UIGameComplete>());
         player_->tick(5);
-        shot("naughty_" + sideName(side) + "_win_screen.png");
+        artShot("naughty_" + sideName(side) + "_win_screen.png");
         // The profile on disk: the level, and the next food open on both sides.
         const int level = MyGamesettings::Curr_Level;
         mirel::SharedObjectUtil::useStore(nullptr);
@@ -210,7 +198,7 @@ TEST_F(GameArtTest, ACatchFromTheLevelMapEndsInJailAndTryAgainPlaysTheSameFood) 
         EXPECT_EQ(game()->rascal()->currAction(), mirel::Rascal::BE_CATCHED);
         EXPECT_EQ(countPlays("sound_catch"), 1u);
         player_->tick(40);
-        shot("naughty_" + sideName(side) + "_caught.png");
+        artShot("naughty_" + sideName(side) + "_caught.png");
         player_->tick(49);
         ASSERT_TRUE(game());
         player_->tick();

@@ -21,6 +21,7 @@
 #include "game/ui/UICooking.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RecipeHarness.h"
 
 namespace pudding_test {
 
@@ -36,12 +37,9 @@ inline std::shared_ptr<rt::AssetLibrary> puddingLibrary() {
 }
 
 // Where screenshots go, when asked for (MARVESTA_SHOTS_DIR); none otherwise.
-inline std::optional<fs::path> shotsDir() {
-    const char* dir = std::getenv("MARVESTA_SHOTS_DIR");
-    if (!dir || !*dir) return std::nullopt;
-    return fs::path(dir);
-}
+using game_test::shotsDir;
 
+// Every sound started since the last call, in order (the music too).
 inline std::vector<std::string> soundsPlayed() {
     std::vector<std::string> names;
     for (const auto& record : rt::Mixer::instance().takeNewSoundLog())

@@ -3,7 +3,6 @@
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/components/ButtonManager.h"
 #include "game/utils/ExtButton.h"
-#include "runtime/core/ClassRegistry.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Symbol.h"
@@ -243,8 +242,6 @@ TEST_F(NamedButtonsTest, TheLibrarysExtButtonFollowsThePointerWithItsEnabledOrDi
     gameMc_->addChild(ext);
     player_->moveTo("GameMc/ext");
     EXPECT_EQ(ext->currentFrame(), 1);
-    rt::ClassRegistry::instance().unregister("mirel.utils.ExtButton");
-    rt::ClassRegistry::instance().unregister("mirel.ui.AbstractScreen");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The frame the start-up tests play in: a headless host, the start-up's classes
+// The frame the start-up tests play in: the shared game frame
+// (tests/support/GameHarness.h) with a headless host, the start-up's classes
 // registered, the start-up art loaded, and a small main class standing in for
-// the game's own ("Main"). Everything global the start touches is put back
-// around each test.
+// the game's own ("Main"). What the start touches beyond the game's globals is
+// put back around each test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,14 +35,13 @@
 #include "runtime/store/Store.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
-#include "tests/support/RuntimeReset.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GameHarness.h"
 
 namespace startup_test {
 
 namespace fs = std::filesystem;
 
-using test_support::sourceDir;
+using game_test::sourceDir;
 
 // The start-up art, with the portal art its loading screen places, loaded once
 // per test program.
@@ -89,25 +89,17 @@ struct TickLog {
     std::string line;
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public game_test::GameMcTest {
 protected:
-    // The cases of one test body run TearDown() and SetUp() between them, so
-    // SetUp puts the runtime back itself.
+    // The cases of one test body run TearDown() and SetUp() between them.
     void SetUp() override {
-        test_support::resetRuntime();
-        rt::setLogEcho(false);
-        mirel::HideConsole = false;
-        mirel::resetPortalSetUp();
-        mirel::resetPortalServices();
-        mirel::LocalPortal::use(mirel::PortalSettings{.connectDelayMs = 0});
+        GameMcTest::SetUp();
         // The language decision reads the test's own store and an English system.
         store_ = std::make_unique<rt::Store>();
-        store_->setDataDirectory(storeDir_.path());
+        store_->setDataDirectory(temp_.path() / "store");
         mirel::SharedObjectUtil::useStore(store_.get());
         rt::setSystemLanguage("en");
-        TestMain::builtAtTick.reset();
-        TestMain::mainContainer.reset();
-        TestMain::destroyed = false;
+        mirel::registerPortalClasses();
         mirel::registerStartupClasses();
         mirel::AbstractRootClass::registerBuiltOnMainContainer<TestMain>("Main");
         mirel::Attach::currentDomain = startupArt();
@@ -117,18 +109,15 @@ protected:
     void TearDown() override {
         if (root_) root_->destroy();
         root_.reset();
-        host_.reset();
-        auto& registry = rt::ClassRegistry::instance();
-        registry.unregister("Main");
-        for (const auto& name : extraClasses_) registry.unregister(name);
-        mirel::registerStartupClasses();  // every constant back to the build's value
-        mirel::Attach::currentDomain = nullptr;
+        GameMcTest::TearDown();
+    }
+
+    void resetAreaGlobals() override {
         mirel::HideConsole = false;
-        mirel::resetPortalSetUp();
-        mirel::resetPortalServices();
-        mirel::SharedObjectUtil::useStore(nullptr);
-        store_.reset();
+        mirel::GameInfo::reset();
+        TestMain::builtAtTick.reset();
         TestMain::mainContainer.reset();
+        TestMain::destroyed = false;
     }
 
     // Builds the document, puts it on the stage (frame 1's script runs) and
@@ -158,11 +147,10 @@ protected:
 
     void tick(int n = 1) { host_->tick(n); }
 
-    // Registers a test class (unregistered again at the end).
+    // Registers a test class (the reset between tests takes it away again).
     template <class T>
-    void registerBuiltOnMainContainer(const std::string& name) {
+    static void registerBuiltOnMainContainer(const std::string& name) {
         mirel::AbstractRootClass::registerBuiltOnMainContainer<T>(name);
-        extraClasses_.push_back(name);
     }
 
     static void setConstant(const std::string& name, rt::Value value) {
@@ -187,11 +175,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<rt::HeadlessHost> host_;
-    test_support::TempDir storeDir_{"startup-store"};
-    std::unique_ptr<rt::Store> store_;
     std::shared_ptr<mirel::Root> root_;
-    std::vector<std::string> extraClasses_;
 };
 
 }  // namespace startup_test

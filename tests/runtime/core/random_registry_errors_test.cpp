@@ -14,6 +14,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/Random.h"
+#include "tests/support/RuntimeReset.h"
 
 namespace {
 
@@ -81,31 +82,23 @@ public:
     bool reInitWhenAddToStage = false;
 };
 
-// Each test registers under names of its own and removes them when done, so
-// the registry is left as it was found.
+// Each test registers under names of its own; the reset between tests
+// (tests/support/RuntimeReset.h) takes them away again.
 class Registry : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (const auto& name : registered_) reg().unregister(name);
-        for (const auto& [cls, name] : constants_) reg().removeConstant(cls, name);
-    }
     static rt::ClassRegistry& reg() { return rt::ClassRegistry::instance(); }
     template <class T>
-    void registerClass(const std::string& name) {
+    static void registerClass(const std::string& name) {
         reg().registerClass<T>(name);
-        registered_.push_back(name);
     }
     template <class T>
-    void registerBase(const std::string& name) {
+    static void registerBase(const std::string& name) {
         reg().registerBase<T>(name);
-        registered_.push_back(name);
     }
-    void setConstant(const std::string& cls, const std::string& name, rt::Value v) {
+    static void setConstant(const std::string& cls, const std::string& name, rt::Value v) {
         reg().setConstant(cls, name, std::move(v));
-        constants_.emplace_back(cls, name);
     }
-    std::vector<std::string> registered_;
-    std::vector<std::pair<std::string, std::string>> constants_;
+    static void setMaxWidth(Logo& l, const rt::Value& v) { l.maxWidth = std::get<double>(v); }
 };
 
 }  // namespace
@@ -124,7 +117,6 @@ TEST_F(Registry, AFactoryReceivesTheCreationArguments) {
     reg().registerClass<UILoading>("test.ui.UILoading", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
         return rt::make<UILoading>(args.empty() ? std::string("none") : std::any_cast<std::string>(args[0]));
     });
-    registered_.push_back("test.ui.UILoading");
     auto loading = std::dynamic_pointer_cast<UILoading>(reg().create("test.ui.UILoading", {std::string("loading")}));
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->title, "loading");
@@ -226,6 +218,46 @@ TEST_F(Registry, PropertySettersApplyPlacedParameters) {
     EXPECT_FALSE(reg().setProperty(*logo, "test.Logo", "noSuchParameter", 1.0));
     EXPECT_FALSE(reg().setProperty(*logo, "test.NoSuchClass", "maxWidth", 1.0));
     EXPECT_EQ(logo->maxWidth, 200.0);
+}
+
+TEST_F(Registry, ASnapshotPutsBackWhatWasRegisteredChangedAndRemoved) {
+    registerClass<Root>("test.Kept");
+    setConstant("test.Root", "GAME_WIDTH", std::int64_t{660});
+    reg().registerSetter<Logo>("test.Logo", "maxWidth", setMaxWidth);
+    const auto before = reg().snapshot();
+
+    reg().unregister("test.Kept");
+    registerClass<Logo>("test.Added");
+    setConstant("test.Root", "GAME_WIDTH", std::int64_t{1});
+    setConstant("test.Root", "GAME_HEIGHT", std::int64_t{480});
+    reg().registerSetter<Logo>("test.Logo", "position", [](Logo& l, const rt::Value&) { l.position = "moved"; });
+    reg().restore(before);
+
+    EXPECT_NE(reg().create("test.Kept"), nullptr);
+    EXPECT_FALSE(reg().has("test.Added"));
+    EXPECT_EQ(reg().constantAs<std::int64_t>("test.Root", "GAME_WIDTH"), 660);
+    EXPECT_EQ(reg().constant("test.Root", "GAME_HEIGHT"), std::nullopt);
+    auto logo = rt::make<Logo>();
+    EXPECT_TRUE(reg().setProperty(*logo, "test.Logo", "maxWidth", 120.0));
+    EXPECT_FALSE(reg().setProperty(*logo, "test.Logo", "position", std::string("center")));
+    EXPECT_EQ(logo->maxWidth, 120.0);
+    EXPECT_EQ(logo->position, "");
+}
+
+TEST_F(Registry, TheResetBetweenTestsTakesAwayWhatATestAdded) {
+    registerClass<Root>("test.Root");
+    registerBase<AbstractRootClass>("test.AbstractRootClass");
+    setConstant("test.Root", "GAME_WIDTH", std::int64_t{660});
+    reg().registerSetter<Logo>("test.Logo", "maxWidth", setMaxWidth);
+
+    test_support::resetRuntime();
+
+    EXPECT_FALSE(reg().has("test.Root"));
+    EXPECT_FALSE(reg().has("test.AbstractRootClass"));
+    EXPECT_EQ(reg().constant("test.Root", "GAME_WIDTH"), std::nullopt);
+    auto logo = rt::make<Logo>();
+    EXPECT_FALSE(reg().setProperty(*logo, "test.Logo", "maxWidth", 1.0));
+    EXPECT_EQ(logo->maxWidth, 0.0);
 }
 
 TEST(Errors, CarryTheirMessageUnchanged) {

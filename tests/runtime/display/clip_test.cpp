@@ -8,7 +8,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
-#include "tests/runtime/display/Support.h"
+#include "tests/runtime/display/DisplayDoubles.h"
 
 using namespace rt;
 

@@ -8,7 +8,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
-#include "tests/runtime/display/Support.h"
+#include "tests/runtime/display/DisplayDoubles.h"
 
 using namespace rt;
 
@@ -72,9 +72,6 @@ protected:
                                  .parameters = {{"maxWidth", 120.0}}})
                          .place({.name = "panel", .content = SymbolRef{"PanelArt"}})
                          .build());
-    }
-    void TearDown() override {
-        for (const char* name : {"test.FitLogo", "test.Panel", "test.NotArt"}) ClassRegistry::instance().unregister(name);
     }
     std::shared_ptr<SymbolLibrary> library;
 };

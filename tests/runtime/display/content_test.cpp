@@ -8,7 +8,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
-#include "tests/runtime/display/Support.h"
+#include "tests/runtime/display/DisplayDoubles.h"
 
 using namespace rt;
 

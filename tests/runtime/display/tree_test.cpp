@@ -8,7 +8,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "tests/runtime/display/Support.h"
+#include "tests/runtime/display/DisplayDoubles.h"
 
 using namespace rt;
 

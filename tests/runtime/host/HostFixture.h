@@ -17,20 +17,12 @@
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
 #include "tests/support/RuntimeReset.h"
+#include "tests/support/BoxSprite.h"
 #include "tests/support/TempDir.h"
 
 namespace hosttest {
 
-// A sprite filling a rectangle of its own space, by code.
-inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, double y, double w, double h) {
-    auto sprite = rt::make<rt::Sprite>();
-    sprite->setName(name);
-    sprite->setPosition(x, y);
-    sprite->graphics().beginFill(0x336699);
-    sprite->graphics().drawRect(0, 0, w, h);
-    sprite->graphics().endFill();
-    return sprite;
-}
+using test_support::boxSprite;
 
 // Everything a run of the program leaves behind, put back.
 inline void resetRun() { test_support::resetRuntime(); }

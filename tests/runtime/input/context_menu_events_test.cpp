@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Error.h"
-#include "tests/runtime/input/Fixture.h"
+#include "tests/runtime/input/InputFixture.h"
 
 using namespace rt;
 using namespace rt::test;

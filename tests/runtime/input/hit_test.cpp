@@ -5,7 +5,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "tests/runtime/input/Fixture.h"
+#include "tests/runtime/input/InputFixture.h"
 
 using namespace rt;
 using namespace rt::test;

@@ -3,7 +3,7 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/display/TextField.h"
-#include "tests/runtime/input/Fixture.h"
+#include "tests/runtime/input/InputFixture.h"
 #include "tests/support/RuntimeReset.h"
 
 using namespace rt;

@@ -3,7 +3,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
-#include "tests/runtime/render/Support.h"
+#include "tests/runtime/render/PixelChecks.h"
 
 namespace rt {
 namespace {

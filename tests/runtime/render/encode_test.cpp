@@ -15,7 +15,7 @@
 #include "runtime/render/Encode.h"
 #include "runtime/render/Pixels.h"
 #include "runtime/render/Renderer.h"
-#include "tests/runtime/render/Support.h"
+#include "tests/runtime/render/PixelChecks.h"
 #include "tests/support/TempDir.h"
 
 namespace rt {

@@ -5,7 +5,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
-#include "tests/runtime/render/Support.h"
+#include "tests/runtime/render/PixelChecks.h"
 
 namespace rt {
 namespace {

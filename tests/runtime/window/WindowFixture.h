@@ -19,6 +19,7 @@
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/window/SdlHost.h"
+#include "tests/support/BoxSprite.h"
 #include "tests/support/RuntimeReset.h"
 #include "tests/support/TempDir.h"
 
@@ -27,15 +28,7 @@ namespace windowtest {
 // Everything a run of the program leaves behind, put back.
 inline void resetRun() { test_support::resetRuntime(); }
 
-inline std::shared_ptr<rt::Sprite> boxSprite(const std::string& name, double x, double y, double w, double h) {
-    auto sprite = rt::make<rt::Sprite>();
-    sprite->setName(name);
-    sprite->setPosition(x, y);
-    sprite->graphics().beginFill(0x336699);
-    sprite->graphics().drawRect(0, 0, w, h);
-    sprite->graphics().endFill();
-    return sprite;
-}
+using test_support::boxSprite;
 
 class WindowTest : public ::testing::Test {
 protected:

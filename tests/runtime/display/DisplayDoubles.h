@@ -1,5 +1,6 @@
 #pragma once
-// Small doubles shared by the display tests.
+// The display tests' doubles: a drawing covering a rectangle, and sprites with
+// a filled rectangle drawn by code.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers shared by the renderer tests.
+// The renderer tests' pixel checks (channels, near colours, dark and unlike
+// pixels of a box) and sprites of one filled rectangle.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
