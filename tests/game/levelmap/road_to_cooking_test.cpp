@@ -43,7 +43,8 @@ TEST_F(RoadToCookingTest, EachOpenFoodOfTheAngelSideLeadsToItsCookingScreen) {
         EXPECT_EQ(mirel::MyGamesettings::CookingType, food);
         EXPECT_EQ(mirel::MyGamesettings::GameMode, mirel::GlobalData::ANGEL_MODE);
         EXPECT_EQ(cooking->uiMc()->currentFrame(), 1) << "the angel kitchen";
-        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 1) << "the map and its window are gone";
+        EXPECT_EQ(mirel::Main::instance()->gameContainer()->numChildren(), 5)
+            << "the map and its window are gone: the kitchen above the upload tool's four hidden dialogs";
         player_->tick(3);
         stop();
     }
