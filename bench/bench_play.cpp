@@ -9,8 +9,9 @@
 // picture over the frame (paint_ms) and a flat colour (flat_paint_ms).
 //
 // Reported: frames, the median, 99.9th percentile and slowest frame, the
-// paints (all in ms), and the median over the picture paint. The start's first
-// frame (the art's loading) is the start-up's and left out.
+// paints (all in ms), the median over the picture paint, and the frames over
+// 3 ms. The start's first frame (the art's loading) is the start-up's and left
+// out.
 // Aims: median ≤ 3 paints, 99.9th percentile ≤ 3 ms, slowest ≤ 5 ms.
 // MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number.
 //
@@ -231,6 +232,8 @@ void BM_PlayToTheDonutsSecondScene(benchmark::State& state) {
         state.counters["median_ms"] = median;
         state.counters["p999_ms"] = quantile(frames, 0.999);
         state.counters["slowest_ms"] = *std::max_element(frames.begin(), frames.end());
+        state.counters["over_3ms"] =
+            static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 3; }));
         state.counters["paint_ms"] = paint;
         state.counters["flat_paint_ms"] = quantile(play.yardstick().flats(), 0.5);
         if (std::getenv("MARVESTA_BENCH_SLOWEST")) {  // where to look: the slowest frames by number
