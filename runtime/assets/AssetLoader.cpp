@@ -8,10 +8,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <exception>
 #include <sstream>
+#include <system_error>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Synth.h"
@@ -32,6 +41,9 @@ constexpr int kToEnd = -1;
 constexpr std::int64_t kMaxFrames = 100000;
 // The deepest nesting of lists and maps an asset file may have.
 constexpr std::size_t kMaxJsonDepth = 256;
+// Drawings are checked on up to this many threads (more only wait on one
+// another in librsvg's and the allocator's locks).
+constexpr std::size_t kMaxCheckThreads = 4;
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 
@@ -67,9 +79,10 @@ bool isSvgDocument(const std::string& text) {
            text.compare(start, 4, "<!--") == 0 || text.compare(start, 9, "<!DOCTYPE") == 0;
 }
 
-std::shared_ptr<const SvgDrawing> makeDrawing(const std::string& id, const std::string& text) {
-    if (isSvgDocument(text)) return SvgDrawing::fromSvg(id, text);
-    return SvgDrawing::fromSnippet(id, text);
+// Left unchecked: the loader checks it with the others (AssetLoader::checkDrawings).
+std::shared_ptr<SvgDrawing> makeDrawing(const std::string& id, const std::string& text) {
+    if (isSvgDocument(text)) return SvgDrawing::fromSvg(id, text, false);
+    return SvgDrawing::fromSnippet(id, text, false);
 }
 
 // Where a fault is: the prefix of its message ("file.json: symbol \"X\": ").
@@ -635,11 +648,9 @@ Placement SymbolReader::readPlacement(const json& j) {
         }
     } else if (content == "svg") {
         const std::string svg = svgText(j["svg"], what + ".svg", where_);
-        try {
-            p.content = std::shared_ptr<const Drawing>(makeDrawing(name_ + "#" + std::to_string(ordinal), svg));
-        } catch (const Error& e) {
-            fail(what + ": " + e.what());
-        }
+        auto drawing = makeDrawing(name_ + "#" + std::to_string(ordinal), svg);
+        loader_.toCheck(drawing, where_.prefix + what + ": ");
+        p.content = std::shared_ptr<const Drawing>(std::move(drawing));
     } else if (content == "text") {
         p.content = readText(j, what);
     } else {
@@ -789,16 +800,144 @@ Symbol SymbolReader::read() {
 
 // --- The loader ---
 
+// Checks drawings (librsvg parses and measures each on its own) on a few
+// threads while the loader reads on: the first on the loader's thread, where
+// the libraries behind librsvg start up, the rest on helpers. A text met again
+// is checked once (art repeats itself: a plate under every food).
+class DrawingChecker {
+public:
+    DrawingChecker() = default;
+    DrawingChecker(const DrawingChecker&) = delete;
+    DrawingChecker& operator=(const DrawingChecker&) = delete;
+    ~DrawingChecker() { stop(); }
+
+    void add(std::shared_ptr<SvgDrawing> drawing, std::string prefix) {
+        std::unique_lock lock(mutex_);
+        const auto [first, isNew] = texts_.try_emplace(drawing->svgText(), items_.size());
+        items_.push_back({std::move(drawing), std::move(prefix), first->second, nullptr});
+        if (items_.size() == 1) {
+            next_ = 1;
+            lock.unlock();
+            checkOne(items_.front(), 0);
+            startHelpers();
+            return;
+        }
+        lock.unlock();
+        wake_.notify_one();
+    }
+
+    // Waits for every check, helping; throws the first fault in reading order.
+    void finish() {
+        work();
+        stop();
+        for (const Item& item : items_) {
+            if (!item.fault) continue;
+            try {
+                std::rethrow_exception(item.fault);
+            } catch (const Error& e) {
+                throw Error(item.prefix + e.what());
+            }
+        }
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].sameAs != i) items_[i].drawing->adoptCheckOf(*items_[items_[i].sameAs].drawing);
+    }
+
+private:
+    struct Item {
+        std::shared_ptr<SvgDrawing> drawing;
+        std::string prefix;
+        std::size_t sameAs;  // the first item of the same text: this one's own index when it is the first
+        std::exception_ptr fault;
+    };
+
+    void startHelpers() {
+        const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                                                          kMaxCheckThreads - 1);
+        for (std::size_t t = 0; t < helpers; ++t) {
+            try {
+                threads_.emplace_back([this] { help(); });
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the ones there and finish() do the work
+            }
+        }
+    }
+    // A helper: checks what comes until the end.
+    void help() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return next_ < items_.size() || ending_; });
+            if (next_ >= items_.size()) return;
+            const std::size_t i = next_++;
+            Item& item = items_[i];  // a deque's items stay in place as it grows
+            lock.unlock();
+            checkOne(item, i);
+        }
+    }
+    // The loader's thread at the end: checks what is left.
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            if (next_ >= items_.size()) return;
+            const std::size_t i = next_++;
+            Item& item = items_[i];
+            lock.unlock();
+            checkOne(item, i);
+        }
+    }
+    static void checkOne(Item& item, std::size_t index) {
+        if (item.sameAs != index) return;
+        try {
+            item.drawing->check();
+        } catch (...) {
+            item.fault = std::current_exception();
+        }
+    }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        for (auto& thread : threads_) thread.join();
+        threads_.clear();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Item> items_;  // in reading order
+    std::unordered_map<std::string_view, std::size_t> texts_;  // a text → its first item
+    std::size_t next_ = 0;  // the next item to check
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
+};
+
 AssetLoader::AssetLoader(AssetLibrary& library, fs::path folder, const AssetLoadOptions& options)
     : library_(library), folder_(std::move(folder)), options_(options) {}
+
+AssetLoader::~AssetLoader() = default;
 
 void AssetLoader::run() {
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) throw Error("the asset folder " + q(folder_.string()) + " does not exist");
-    for (const auto& path : jsonFiles()) readFile(path);
-    for (const auto& file : files_) readShared(*file);
-    for (const auto& file : files_) readSymbols(*file);
+    try {
+        for (const auto& path : jsonFiles()) readFile(path);
+        for (const auto& file : files_) readShared(*file);
+        for (const auto& file : files_) readSymbols(*file);
+    } catch (...) {
+        checkDrawings();  // a drawing read before this fault is the first fault
+        throw;
+    }
+    checkDrawings();
     checkReferences();
+}
+
+void AssetLoader::toCheck(std::shared_ptr<SvgDrawing> drawing, std::string prefix) {
+    if (!checker_) checker_ = std::make_unique<DrawingChecker>();
+    checker_->add(std::move(drawing), std::move(prefix));
+}
+
+void AssetLoader::checkDrawings() {
+    if (checker_) std::exchange(checker_, nullptr)->finish();
 }
 
 std::vector<fs::path> AssetLoader::jsonFiles() const {
@@ -917,13 +1056,10 @@ std::shared_ptr<const SvgDrawing> AssetLoader::drawingFile(const SourceFile& fil
     std::string fault;
     const auto text = readAssetFile(full, fault);
     if (!text) throw Error(file.name + ": " + context + ": the drawing file " + q(relative) + " " + fault);
-    try {
-        auto drawing = SvgDrawing::fromSvg(id, *text);
-        drawingFiles_[id] = drawing;
-        return drawing;
-    } catch (const Error& e) {
-        throw Error(file.name + ": " + context + ": " + e.what());
-    }
+    auto drawing = SvgDrawing::fromSvg(id, *text, false);
+    toCheck(drawing, file.name + ": " + context + ": ");
+    drawingFiles_[id] = drawing;
+    return drawing;
 }
 
 void AssetLoader::readShared(const SourceFile& file) {
@@ -945,11 +1081,9 @@ void AssetLoader::readShared(const SourceFile& file) {
                 library_.drawings_[name] = drawingFile(file, value, context);
                 continue;
             }
-            try {
-                library_.drawings_[name] = makeDrawing(name, value);
-            } catch (const Error& e) {
-                throw Error(file.name + ": " + context + ": " + e.what());
-            }
+            auto drawing = makeDrawing(name, value);
+            toCheck(drawing, file.name + ": " + context + ": ");
+            library_.drawings_[name] = std::move(drawing);
         }
     }
     if (content.contains("bitmaps")) {

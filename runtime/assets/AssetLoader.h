@@ -13,9 +13,14 @@
 
 namespace rt {
 
+class DrawingChecker;
+
 class AssetLoader {
 public:
     AssetLoader(AssetLibrary& library, std::filesystem::path folder, const AssetLoadOptions& options);
+    ~AssetLoader();
+    AssetLoader(const AssetLoader&) = delete;
+    AssetLoader& operator=(const AssetLoader&) = delete;
     // Throws Error naming the file and symbol at the first fault.
     void run();
 
@@ -36,6 +41,11 @@ private:
     void readShared(const SourceFile& file);
     void readSymbols(const SourceFile& file);
     void checkReferences();
+    // A drawing made unchecked: it is checked on other threads while the
+    // reading goes on; its fault is reported as `prefix` + the drawing's message.
+    void toCheck(std::shared_ptr<SvgDrawing> drawing, std::string prefix);
+    // Waits for every drawing's check; throws the first fault in reading order.
+    void checkDrawings();
 
     void claimName(const std::string& name, const SourceFile& file, const std::string& what);
     // A path inside the folder, relative to the file's directory; throws otherwise.
@@ -54,6 +64,7 @@ private:
     std::map<std::string, TextFormat> formats_;
     std::map<std::string, std::shared_ptr<const SvgDrawing>> drawingFiles_;  // by path in the folder
     std::vector<PendingSymbol> pending_;
+    std::unique_ptr<DrawingChecker> checker_;
 };
 
 }  // namespace rt

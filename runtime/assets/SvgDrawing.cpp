@@ -122,17 +122,25 @@ struct SvgDrawing::Handle {
 };
 
 std::shared_ptr<SvgDrawing> SvgDrawing::fromSvg(std::string id, std::string svgText) {
-    return std::make_shared<SvgDrawing>(Key{}, std::move(id), std::move(svgText));
+    return fromSvg(std::move(id), std::move(svgText), true);
 }
 
-std::shared_ptr<SvgDrawing> SvgDrawing::fromSnippet(std::string id, const std::string& elements) {
+std::shared_ptr<SvgDrawing> SvgDrawing::fromSvg(std::string id, std::string svgText, bool checkNow) {
+    return std::make_shared<SvgDrawing>(Key{}, std::move(id), std::move(svgText), checkNow);
+}
+
+std::shared_ptr<SvgDrawing> SvgDrawing::fromSnippet(std::string id, const std::string& elements, bool checkNow) {
     std::string text =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + elements + "</svg>";
-    return fromSvg(std::move(id), std::move(text));
+    return fromSvg(std::move(id), std::move(text), checkNow);
 }
 
-SvgDrawing::SvgDrawing(Key, std::string id, std::string svgText)
-    : id_(std::move(id)), svgText_(std::move(svgText)), handle_(std::make_unique<Handle>()) {
+SvgDrawing::SvgDrawing(Key, std::string id, std::string svgText, bool checkNow)
+    : id_(std::move(id)), svgText_(std::move(svgText)), handle_(std::make_shared<Handle>()) {
+    if (checkNow) check();
+}
+
+void SvgDrawing::check() {
     // librsvg checks the text and reads the viewBox; no base file is set, so a
     // drawing loads nothing from outside itself.
     HandlePtr first = parseHandle(id_, svgText_);
@@ -176,6 +184,15 @@ SvgDrawing::SvgDrawing(Key, std::string id, std::string svgText)
         throw Error("Drawing \"" + id_ + "\" cannot be measured: " + err.text());
     }
     if (ink.width > 0 && ink.height > 0) bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
+}
+
+void SvgDrawing::adoptCheckOf(const SvgDrawing& same) {
+    handle_ = same.handle_;
+    viewX_ = same.viewX_;
+    viewY_ = same.viewY_;
+    viewWidth_ = same.viewWidth_;
+    viewHeight_ = same.viewHeight_;
+    bounds_ = same.bounds_;
 }
 
 SvgDrawing::~SvgDrawing() = default;

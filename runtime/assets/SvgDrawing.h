@@ -25,7 +25,17 @@ public:
     // Parses the text; throws rt::Error naming the id when it is not valid SVG.
     [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSvg(std::string id, std::string svgText);
     // Wraps SVG elements ("<circle r='5'/>") in an <svg> root, then parses them.
-    [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSnippet(std::string id, const std::string& elements);
+    [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSvg(std::string id, std::string svgText, bool checkNow);
+    [[nodiscard]] static std::shared_ptr<SvgDrawing> fromSnippet(std::string id, const std::string& elements,
+                                                                 bool checkNow = true);
+    // With checkNow false the factories only keep the text: check() then parses
+    // and measures it, throwing what the factory would have thrown. It must run
+    // once, before any other use, and may run on another thread (the asset
+    // loader checks many drawings at once).
+    void check();
+    // Takes over what check() found for `same`, a checked drawing of the same
+    // text, instead of checking again.
+    void adoptCheckOf(const SvgDrawing& same);
 
     // Made only by the factories above (the key is private).
     struct Key {
@@ -33,7 +43,7 @@ public:
         friend class SvgDrawing;
         Key() = default;
     };
-    SvgDrawing(Key, std::string id, std::string svgText);
+    SvgDrawing(Key, std::string id, std::string svgText, bool checkNow = true);
     ~SvgDrawing() override;
     SvgDrawing(const SvgDrawing&) = delete;
     SvgDrawing& operator=(const SvgDrawing&) = delete;
@@ -70,7 +80,7 @@ private:
 
     std::string id_;
     std::string svgText_;
-    std::unique_ptr<Handle> handle_;
+    std::shared_ptr<Handle> handle_;  // shared with drawings of the same text
     // The rectangle whose size and place map user units 1:1 onto cairo units.
     double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
     Rect bounds_;

@@ -3,6 +3,8 @@
 // focus. Its mouseX/mouseY are the pointer (DisplayObject::pointerPosition()).
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/display/Container.h"
 
@@ -39,6 +41,16 @@ public:
 
     [[nodiscard]] bool hitsOwnContent(Point) const override { return false; }
 
+    // Says that the object (a scene waiting beside the stage, say) comes into
+    // view soon: the renderer makes the pictures of its drawings ahead, a few a
+    // frame, so its first frames in view draw from the cache. Changes nothing
+    // that is drawn.
+    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) { comingIntoView_.push_back(object); }
+    // Those announced since the last call (the renderer's).
+    [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
+        return std::exchange(comingIntoView_, {});
+    }
+
 private:
     friend class Container;
     // A subtree left the stage: the focus inside it returns to the stage.
@@ -49,6 +61,7 @@ private:
     double frameRate_ = 30;
     StageQuality quality_ = StageQuality::High;
     std::weak_ptr<InteractiveObject> focus_;
+    mutable std::vector<std::weak_ptr<const DisplayObject>> comingIntoView_;
 };
 
 }  // namespace rt

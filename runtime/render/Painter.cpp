@@ -30,6 +30,20 @@ bool drawable(const Matrix& m) {
 
 double wholePixel(double v) { return std::floor(v + 0.5); }
 
+// The linear part a drawing's picture is made at: a mirrored axis-aligned
+// drawing shares the picture of its unmirrored scale.
+Matrix pictureLinear(const Matrix& device) {
+    const bool axisAligned = device.b == 0 && device.c == 0;
+    return axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}
+                       : Matrix{device.a, device.b, device.c, device.d, 0, 0};
+}
+
+// Neither scaled nor turned: shown at the drawing's own size.
+bool isOwnSize(const Matrix& linear) { return linear.a == 1 && linear.b == 0 && linear.c == 0 && linear.d == 1; }
+
+// What one frame spends on pictures made ahead: about a third of the stage's pixels.
+constexpr long long kAheadPixelsPerFrame = 100'000;
+
 // A pure translation lands on whole pixels, so tweened positions stay crisp
 // and blit without resampling.
 Matrix snapped(const Matrix& m) {
@@ -151,7 +165,7 @@ cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& 
 }
 
 const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                           const Matrix& linear, cairo_antialias_t antialias) {
+                                           const Matrix& linear, cairo_antialias_t antialias, bool ahead) {
     auto [it, inserted] = drawings_.try_emplace(
         DrawingKey{holder.get(), linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
     DrawingEntry& e = it->second;
@@ -162,7 +176,8 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     }
     e.lastFrame = frame_;
     if (e.cached.surface) return &e.cached;
-    if (e.tooLarge || ++e.requests < 2) return nullptr;
+    if (e.tooLarge) return nullptr;
+    if (!ahead && !isOwnSize(linear) && ++e.requests < 2) return nullptr;
 
     const Matrix through{linear.a, linear.b, linear.c, linear.d, 0, 0};
     const Rect b = through.transformBox(svg.bounds());
@@ -195,6 +210,13 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     e.cached = c;
     drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(c.surface)) * static_cast<std::size_t>(c.height);
     return &e.cached;
+}
+
+bool RenderCaches::hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const {
+    const auto found =
+        drawings_.find(DrawingKey{drawing, linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
+    return found != drawings_.end() && !found->second.owner.expired() &&
+           (found->second.cached.surface || found->second.tooLarge);
 }
 
 const TextLayout& RenderCaches::text(const TextField& field) {
@@ -268,6 +290,36 @@ void Painter::drawChild(const DisplayObject& object, const Matrix& parentDevice)
 }
 
 void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) { drawObject(cr_, object, device, 1.0, false); }
+
+void Painter::prepareAhead(std::vector<std::weak_ptr<const DisplayObject>>& queue) {
+    long long pixels = 0;
+    std::erase_if(queue, [&](const std::weak_ptr<const DisplayObject>& weak) {
+        const auto object = weak.lock();
+        if (!object || !object->stage()) return true;
+        return pixels < kAheadPixelsPerFrame && makePicturesAhead(*object, pixels);
+    });
+}
+
+bool Painter::makePicturesAhead(const DisplayObject& object, long long& pixels) {
+    if (!object.visible() || isMask(object)) return true;
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        const auto& drawing = shape->drawing();
+        const auto* svg = dynamic_cast<const SvgDrawing*>(drawing.get());
+        const Matrix device = object.concatenatedMatrix();
+        if (svg && !svg->bounds().isEmpty() && drawable(device)) {
+            const Matrix linear = pictureLinear(device);
+            if (!caches_.hasDrawing(drawing.get(), linear, antialias_)) {
+                if (pixels >= kAheadPixelsPerFrame) return false;
+                if (const CachedDrawing* made = caches_.drawing(drawing, *svg, linear, antialias_, true))
+                    pixels += static_cast<long long>(made->width) * made->height;
+            }
+        }
+    }
+    if (const Container* c = object.asContainer())
+        for (const auto& child : c->children())
+            if (!makePicturesAhead(*child, pixels)) return false;
+    return true;
+}
 
 void Painter::drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,
                         bool maskMode) {
@@ -574,8 +626,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
 
     // A mirrored axis-aligned drawing shares the picture of its unmirrored scale.
     const double fx = axisAligned && device.a < 0 ? -1 : 1, fy = axisAligned && device.d < 0 ? -1 : 1;
-    const Matrix linear = axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}
-                                      : Matrix{device.a, device.b, device.c, device.d, 0, 0};
+    const Matrix linear = pictureLinear(device);
     if (const CachedDrawing* cached = caches_.drawing(holder, svg, linear, antialias_)) {
         ++caches_.counts().cachedDrawings;
         // Turned pictures keep their exact place: between whole pixels they are
@@ -606,13 +657,42 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
         return;
     }
     ++caches_.counts().directDrawings;
-    if (alpha < 1) cairo_push_group(cr);
-    setMatrix(cr, m);
-    svg.render(cr);
-    if (alpha < 1) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
+    // Drawn into a scratch picture of the part in view, then blitted: librsvg's
+    // own layers are then only that large, not the frame's size.
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1);
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(box.top())) - 1);
+    const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(box.right())) + 1);
+    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.bottom())) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(scratch);
+        return;
     }
+    cairo_t* scratchCr = cairo_create(scratch);
+    cairo_set_antialias(scratchCr, antialias_);
+    cairo_translate(scratchCr, -x0, -y0);
+    cairo_matrix_t place;
+    cairo_matrix_init(&place, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_transform(scratchCr, &place);
+    svg.render(scratchCr);
+    cairo_destroy(scratchCr);
+    cairo_surface_flush(scratch);
+
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, scratch, x0, y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);  // lets go of the scratch picture
+    cairo_surface_destroy(scratch);
 }
 
 void Painter::drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha) {

@@ -55,10 +55,14 @@ public:
     [[nodiscard]] cairo_surface_t* bitmapSurface(const std::shared_ptr<BitmapData>& data);
     // The drawing rendered through `linear` (scale, rotation, skew; its
     // translation is ignored), or null when it is better drawn directly: the
-    // first time a transform is seen (it may be animating), or when the surface
-    // would be very large.
+    // first time a scaled, turned or skewed transform is seen (it may be
+    // animating), or when the surface would be very large. A drawing shown at
+    // its own size is cached at first sight, and `ahead` caches at any
+    // transform (a drawing about to come into view).
     [[nodiscard]] const CachedDrawing* drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                               const Matrix& linear, cairo_antialias_t antialias);
+                                               const Matrix& linear, cairo_antialias_t antialias, bool ahead = false);
+    // Whether the picture for that transform is made (or too large to make).
+    [[nodiscard]] bool hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const;
 
     // Counts since the caches were made.
     struct Counts {
@@ -136,6 +140,10 @@ public:
     // own visibility and alpha are left aside (its clip rectangle, mask and
     // filters apply).
     void drawAsRoot(const DisplayObject& object, const Matrix& device);
+    // Makes the pictures of drawings about to come into view (stage
+    // coordinates), a frame's allowance at a time, oldest first; the objects
+    // with pictures still to make stay queued.
+    void prepareAhead(std::vector<std::weak_ptr<const DisplayObject>>& queue);
 
 private:
     struct IntRect {
@@ -159,6 +167,9 @@ private:
     void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
                  const Matrix& device, double alpha);
     void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
+    // Makes pictures of the drawings under `object` not made yet, while
+    // `pixels` stays under the frame's allowance; false when it ran out first.
+    bool makePicturesAhead(const DisplayObject& object, long long& pixels);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
 
     [[nodiscard]] bool isMask(const DisplayObject& object) const;

@@ -65,6 +65,11 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
     painter_->drawChild(root, parent);
     cairo_surface_flush(surface_);
+    // What comes into view soon, with what the frame leaves of its allowance.
+    if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
+        for (auto& object : stage->takeComingIntoView()) ahead_.push_back(std::move(object));
+        if (!ahead_.empty()) painter_->prepareAhead(ahead_);
+    }
     caches_->endFrame();
     frameStale_ = true;
 }

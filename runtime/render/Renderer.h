@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
@@ -62,6 +63,7 @@ private:
     cairo_surface_t* surface_;
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
+    std::vector<std::weak_ptr<const DisplayObject>> ahead_;  // announced as coming into view, pictures still to make
     mutable std::shared_ptr<BitmapData> frame_;
     mutable bool frameStale_ = true;
 };

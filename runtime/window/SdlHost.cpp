@@ -37,9 +37,10 @@ bool sameWord(std::string_view a, std::string_view b) {
            });
 }
 
-// Whether SDL_VIDEODRIVER (one name or a comma-separated list) names the driver.
-bool driverAskedFor(std::string_view driver) {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Whether the hint (one name or a comma-separated list: SDL_VIDEODRIVER,
+// SDL_RENDER_DRIVER) names the driver.
+bool driverAskedFor(std::string_view driver, const char* hint = SDL_HINT_VIDEODRIVER) {
+    const char* asked = SDL_GetHint(hint);
     std::string_view list = asked ? asked : "";
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
@@ -77,6 +78,11 @@ SdlHost::SdlHost(WindowOptions options)
                           "\" video driver, which shows nothing");
     }
     sdlStarted_ = true;
+    // SDL's software renderer draws into the window's framebuffer, which SDL
+    // would show through a GL texture where it can: the whole GL stack mapped
+    // for one copy. A run that asks for software drawing gets none of it.
+    if (driverAskedFor("software", SDL_HINT_RENDER_DRIVER) && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     // From here on the destructor is not run for a throw: tear down by hand.
     auto fail = [this](const std::string& what) {
@@ -222,21 +228,24 @@ void SdlHost::tick() { stepAndDraw(true); }
 void SdlHost::stepAndDraw(bool draw) {
     flushMove();
     ticker_.step();
-    if (draw) {
-        drawFrame();
-        present();
-    }
+    if (draw && drawFrame()) present();
     input_->endOfTick();
     updateCursor();
 }
 
-void SdlHost::drawFrame() {
+bool SdlHost::drawFrame() {
     renderer_->render(*stage_);
+    countFrame();
     cairo_surface_t* frame = renderer_->surface();
     cairo_surface_flush(frame);
-    SDL_UpdateTexture(frameTexture_, nullptr, cairo_image_surface_get_data(frame),
-                      cairo_image_surface_get_stride(frame));
-    countFrame();
+    const unsigned char* pixels = cairo_image_surface_get_data(frame);
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(frame)) *
+                       static_cast<std::size_t>(cairo_image_surface_get_height(frame));
+    // A still screen makes the same frame tick after tick: nothing to upload or show.
+    if (shownPixels_.size() == bytes && std::equal(pixels, pixels + bytes, shownPixels_.begin())) return false;
+    shownPixels_.assign(pixels, pixels + bytes);
+    SDL_UpdateTexture(frameTexture_, nullptr, pixels, cairo_image_surface_get_stride(frame));
+    return true;
 }
 
 void SdlHost::present() {
@@ -282,6 +291,7 @@ void SdlHost::present() {
         }
     }
     SDL_RenderPresent(gpu_);
+    ++presents_;
 }
 
 // --- Events ---

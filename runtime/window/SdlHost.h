@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Error.h"
 #include "runtime/display/DisplayObject.h"
@@ -114,6 +115,9 @@ public:
     void tick();
     // Shows the last drawn frame again (and the menu over it).
     void present();
+    // Frames shown since the window opened: a tick whose frame came out as the
+    // one shown before shows nothing new; an expose, a resize and the menu do.
+    [[nodiscard]] std::uint64_t presents() const { return presents_; }
 
     // --- State ---
     [[nodiscard]] bool audioOpen() const;
@@ -124,7 +128,9 @@ public:
 
 private:
     void stepAndDraw(bool draw);
-    void drawFrame();
+    // Draws the stage and uploads the frame when it differs from the one
+    // uploaded before; returns whether it did.
+    bool drawFrame();
     void flushMove();
     // Moves the pointer to a window point first when it lies elsewhere.
     void moveTo(double windowX, double windowY);
@@ -166,6 +172,8 @@ private:
     bool handShown_ = false;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
+    std::vector<unsigned char> shownPixels_;  // the frame last uploaded, as drawn
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace rt

@@ -102,6 +102,10 @@ void AbstractCooking::changeScene() {
         ++_currStep;
         // The next scene hears its items from now on, though it slides in later.
         setSeeneEvent();
+        // Its pictures are made during the wait, so its slide starts smoothly.
+        const auto& next = _sceneArr[static_cast<std::size_t>(_currStep - 1)];
+        if (next && next->scene() && _root)
+            if (rt::Stage* stage = _root->stage()) stage->comesIntoViewSoon(next->scene());
         _timeId = rt::delay(this, CHANGE_DELAY_MS, [this] { timeOutChangeScene(); });
     } else if (_currStep == sceneCount) {
         // The last scene ended (also while the slide into it still runs).

@@ -117,6 +117,17 @@ TEST_F(DriverTest, AChangeWaitsHalfASecondThenSlidesEverySceneOverOneSecond) {
     EXPECT_EQ(driver()->currStep(), 3);
 }
 
+TEST_F(DriverTest, AChangeTellsTheStageThatTheNextSceneComesIntoViewAsItsWaitBegins) {
+    buildEngine();
+    (void)host_->stage()->takeComingIntoView();
+    playScene(1);
+    const auto announced = host_->stage()->takeComingIntoView();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].lock(), driver()->scene(2)->scene());
+    driver()->scene(2)->end();  // during the delay: ignored, and nothing announced
+    EXPECT_TRUE(host_->stage()->takeComingIntoView().empty());
+}
+
 TEST_F(DriverTest, AChangeSceneDuringAChangeIntoAMiddleSceneIsIgnored) {
     buildEngine();
     playScene(1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Error.h"
@@ -88,6 +91,46 @@ TEST(BrokenLibrary, TheSameNameInTwoFilesIsRefusedNamingBoth) {
         EXPECT_NE(message.find("a.json"), std::string::npos) << message;
         EXPECT_NE(message.find("b.json"), std::string::npos) << message;
         EXPECT_NE(message.find("\"Art_pot\""), std::string::npos) << message;
+    }
+}
+
+// Drawings are checked many at once, yet the fault reported is the first in
+// reading order, as when they were checked one by one.
+TEST(BrokenLibrary, AmongManyDrawingsTheFirstFaultInReadingOrderIsNamed) {
+    const std::string brokenSvg = R"({"symbols": {"Art_egg": {"svg": "<ellipse rx='4'"}}})";
+    const std::string badJson = "{\"symbols\": {\"Art_pan\": {,}}}";
+    struct Case {
+        const char* story;
+        std::string first;   // written as b.json
+        std::string second;  // written as c.json
+        const char* fault;   // b.json's, which the message must name
+    };
+    const std::vector<Case> cases{
+        {"two broken drawings", brokenSvg, R"({"symbols": {"Art_cup": {"svg": "<rect width='2'"}}})", "not valid SVG"},
+        {"a broken drawing, then a misspelt field", brokenSvg, R"({"symbols": {"Art_cup": {"frame": 2}}})",
+         "not valid SVG"},
+        {"bad JSON, then a broken drawing", badJson, brokenSvg, "not valid JSON"},
+    };
+    // Enough good drawings before them to keep every checker busy.
+    std::string many = R"({"symbols": {"Art_shelf": {"kind": "container", "children": [)";
+    for (int i = 0; i < 120; ++i)
+        many += std::string(i ? "," : "") + "{\"x\": " + std::to_string(i) + R"(, "svg": "<circle r=')" +
+                std::to_string(3 + i % 7) + "' fill='#c0a060'/><text y='9'>" + std::to_string(i) + "</text>\"}";
+    many += "]}}}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        AssetFolder assets;
+        assets.write("a.json", many);
+        assets.write("b.json", c.first);
+        assets.write("c.json", c.second);
+        try {
+            (void)AssetLibrary::load(assets.root());
+            ADD_FAILURE() << "loaded";
+        } catch (const Error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("b.json", 0), 0u) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
     }
 }
 

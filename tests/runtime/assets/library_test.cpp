@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/display/Shape.h"
 #include "tests/support/TempDir.h"
 
 namespace rt {
@@ -45,6 +47,33 @@ TEST(ProjectLibrary, TheWholeAssetFolderLoadsAndEveryAssetCanBeMade) {
             case AssetKind::Bitmap: EXPECT_FALSE(library->createBitmapData(info.name)->isEmpty()); break;
         }
     }
+}
+
+// Art repeats a drawing's text (a plate under every food): each placement
+// keeps a drawing of its own name that measures, draws and hits as the first.
+TEST(AssetLibrary, DrawingsOfTheSameTextKeepTheirOwnNamesAndMeasureAlike) {
+    test_support::TempDir dir("assets");
+    const std::string plate = R"({"svg": "<ellipse cx='20' cy='10' rx='18' ry='8' fill='#fff3d6' stroke='#e0a96d'/>"})";
+    std::ofstream(dir.path() / "plates.json")
+        << R"({"symbols": {"Art_left": {"kind": "container", "children": [)" + plate + R"(]},)"
+        << R"("Art_right": {"kind": "container", "children": [{"svg": "<rect width='4' height='4'/>"}, )" + plate +
+               "]}}}";
+    const auto library = AssetLibrary::load(dir.path());
+    auto drawingOf = [&](const std::string& symbol, int child) {
+        const auto art = library->createContainer(symbol);
+        const auto shape = std::dynamic_pointer_cast<Shape>(art->childAt(child));
+        return shape ? shape->drawing() : nullptr;
+    };
+    const auto left = drawingOf("Art_left", 0);
+    const auto right = drawingOf("Art_right", 1);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(right);
+    EXPECT_NE(left->id(), right->id());
+    EXPECT_EQ(left->bounds(), right->bounds());
+    EXPECT_FALSE(left->bounds().isEmpty());
+    for (const Point p : {Point{20, 10}, Point{3, 10}, Point{1, 1}, Point{37, 10}})
+        EXPECT_EQ(left->hits(p), right->hits(p)) << p.x << "," << p.y;
+    EXPECT_TRUE(right->hits({20, 10}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Drawings come from the cache once seen twice at a transform, turned and
-// scaled ones too; what lies off the frame is neither drawn nor cached.
+// scaled ones too, and at first sight at their own size; what lies off the
+// frame is neither drawn nor cached unless it is said to come into view soon,
+// and then it is made ahead, a few drawings a frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +9,7 @@
 
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/PixelChecks.h"
@@ -114,6 +117,77 @@ TEST(DrawingCache, WhatLiesOffTheFrameIsNeitherDrawnNorCached) {
     EXPECT_EQ(renderer.directDrawings(), 1u);
     EXPECT_EQ(renderer.cachedDrawings(), 2u);
     EXPECT_EQ(renderer.cachedTransforms(), 1u);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// A square drawing of `side` units with a border, one of its own per call.
+std::shared_ptr<SvgDrawing> tile(int side) {
+    return SvgDrawing::fromSnippet("tile", "<rect x='1' y='1' width='" + std::to_string(side - 2) + "' height='" +
+                                               std::to_string(side - 2) +
+                                               "' rx='9' fill='#f0c060' stroke='#805020' stroke-width='2'/>");
+}
+
+TEST(DrawingCache, ADrawingAtItsOwnSizeIsCachedAtFirstSightMirroredOrNot) {
+    for (const double scaleX : {1.0, -1.0}) {
+        SCOPED_TRACE(scaleX);
+        auto stage = make<Stage>();
+        auto shape = stage->addChild(make<Shape>(whisk()));
+        shape->setPosition(200.4, 150);
+        shape->setScaleX(scaleX);
+        Renderer renderer;
+        for (int frame = 0; frame < 3; ++frame) renderer.render(*stage);
+        EXPECT_EQ(renderer.directDrawings(), 0u);
+        EXPECT_EQ(renderer.cachedDrawings(), 3u);
+        EXPECT_EQ(renderer.cachedTransforms(), 1u);
+    }
+}
+
+TEST(DrawingCache, DrawingsAboutToComeIntoViewAreMadeAheadAFewAFrameAndThenDrawFromTheCache) {
+    auto stage = make<Stage>();
+    auto scene = stage->addChild(make<Sprite>());
+    scene->setX(700);  // beside the stage, as a scene waits to slide in
+    constexpr int kTiles = 12;
+    for (int i = 0; i < kTiles; ++i) {
+        auto shape = scene->addChild(make<Shape>(tile(300)));
+        shape->setPosition(50.0 * i, 40);
+        shape->setScaleX(0.5);  // shown scaled: not cached at first sight otherwise
+        shape->setScaleY(0.5);
+    }
+    Renderer renderer;
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.cachedTransforms(), 0u) << "off the stage and not announced: nothing made";
+
+    stage->comesIntoViewSoon(scene);
+    renderer.render(*stage);
+    const std::size_t first = renderer.cachedTransforms();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, static_cast<std::size_t>(kTiles)) << "a frame makes only a few";
+    for (int frame = 0; frame < kTiles && renderer.cachedTransforms() < kTiles; ++frame) renderer.render(*stage);
+    EXPECT_EQ(renderer.cachedTransforms(), static_cast<std::size_t>(kTiles));
+    EXPECT_EQ(renderer.directDrawings(), 0u);
+
+    const std::vector<std::uint32_t> ahead = [&] {
+        scene->setX(0);
+        renderer.render(*stage);
+        return renderer.frame().pixels();
+    }();
+    EXPECT_EQ(renderer.directDrawings(), 0u) << "in view, every tile comes from the cache";
+    EXPECT_EQ(renderer.cachedDrawings(), static_cast<std::uint64_t>(kTiles));
+
+    // The same as a renderer that saw them for the first time in view.
+    Renderer fresh;
+    fresh.render(*stage);
+    EXPECT_EQ(fresh.directDrawings(), static_cast<std::uint64_t>(kTiles));
+    const std::vector<std::uint32_t> direct = fresh.frame().pixels();
+    ASSERT_EQ(direct.size(), ahead.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) differing += near(ahead[i], direct[i], 3) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -191,6 +192,26 @@ TEST_F(WindowProgram, StaysUnder150MegabytesWithTheGameOnScreenAndEndsNormallyOn
     EXPECT_GT(residentKb, 0);
     EXPECT_LT(residentKb, kResidentLimitHereKb);
 
+    kill(program_->pid(), SIGTERM);
+    EXPECT_EQ(program_->waitExit(30s), std::optional<int>(128 + SIGTERM)) << readAll(dir_ / "output.txt");
+}
+
+TEST_F(WindowProgram, AskedForSoftwareDrawingAloneItMapsNoGlLibrary) {
+    // SDL_RENDER_DRIVER alone, as the README tells players without a GPU: a GL
+    // driver would add some 85 MB for nothing.
+    startProgram({"SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16"});
+    std::this_thread::sleep_for(3s);
+    ASSERT_FALSE(program_->poll()) << readAll(dir_ / "output.txt");
+    std::vector<std::string> gl;
+    std::ifstream maps("/proc/" + std::to_string(program_->pid()) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::string file = line.substr(line.find_last_of(' ') + 1);
+        for (const char* part : {"libGL", "libEGL", "libgallium", "_dri.so", "libLLVM", "libglapi"})
+            if (file.find(part) != std::string::npos && std::find(gl.begin(), gl.end(), file) == gl.end())
+                gl.push_back(file);
+    }
+    EXPECT_THAT(gl, ::testing::IsEmpty());
+    EXPECT_LT(program_->residentKb(), kResidentLimitHereKb);
     kill(program_->pid(), SIGTERM);
     EXPECT_EQ(program_->waitExit(30s), std::optional<int>(128 + SIGTERM)) << readAll(dir_ / "output.txt");
 }
