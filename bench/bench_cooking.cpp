@@ -42,18 +42,22 @@ std::shared_ptr<rt::AssetLibrary> benchLibrary(const fs::path& folder) {
     const char* root = std::getenv("MARVESTA_SOURCE_DIR");
     const fs::path source = root ? fs::path(root) : fs::path(MARVESTA_ASSET_DIR).parent_path();
     fs::copy(source / "assets/cooking", folder / "cooking", fs::copy_options::recursive);
-    std::string json = R"({"sounds": {"sound_changeScene": {"voices": [{"freq": 660, "duration": 150}]}}, "symbols": {)";
-    json += R"("Bench_Item": {"frames": 2, "actions": {"all": "stop"}, "svg": "<circle r='40' fill='#ffd66b' stroke='#a0522d' stroke-width='4'/>"},)";
+    std::string json =
+        R"({"sounds": {"sound_changeScene": {"voices": [{"freq": 660, "duration": 150}]}}, "symbols": {)";
+    json +=
+        R"("Bench_Item": {"frames": 2, "actions": {"all": "stop"}, "svg": "<circle r='40' fill='#ffd66b' stroke='#a0522d' stroke-width='4'/>"},)";
     for (int n = 1; n <= kScenes; ++n) {
         json += "\"Art_BenchScene_" + std::to_string(n) + "\": {\"kind\": \"container\", \"children\": [";
         json += R"({"name": "background", "svg": "<rect width='660' height='480' fill='#000' fill-opacity='0'/>"},)";
-        json += R"({"svg": "<rect x='0' y='300' width='660' height='100' rx='12' fill='#e9b77c' stroke='#a0522d' stroke-width='4'/>"},)";
+        json +=
+            R"({"svg": "<rect x='0' y='300' width='660' height='100' rx='12' fill='#e9b77c' stroke='#a0522d' stroke-width='4'/>"},)";
         for (int i = 0; i < kDecorations; ++i) {
             const int x = 30 + (i * 97) % 600;
             const int y = 80 + (i * 53) % 300;
             json += "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + ", \"svg\": \"" +
                     (i % 2 ? "<circle r='18' fill='#ff8fb8' stroke='#c2185b' stroke-width='3'/>"
-                           : "<rect x='-20' y='-14' width='40' height='28' rx='6' fill='#9ad0a5' stroke='#4f8a2b' stroke-width='3'/>") +
+                           : "<rect x='-20' y='-14' width='40' height='28' rx='6' fill='#9ad0a5' stroke='#4f8a2b' "
+                             "stroke-width='3'/>") +
                     "\"},";
         }
         json += R"({"name": "itemMc", "symbol": "Bench_Item", "x": 330, "y": 240}]},)";

@@ -64,7 +64,7 @@ BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::vector<std::uint8_t>*>(closure)->insert(static_cast<std::vector<std::uint8_t>*>(closure)->end(),
-                                                              data, data + length);
+                                                             data, data + length);
     return CAIRO_STATUS_SUCCESS;
 }
 

@@ -110,7 +110,8 @@ struct Kitchen {
     void restartTweens() {
         for (const auto& item : tweened) {
             const bool out = item->alpha() > 0.9;
-            rt::Tweens::instance().to(item, kTweenSeconds, {{"x", item->x() + (out ? 4 : -4)}, {"alpha", out ? 0.6 : 1}},
+            rt::Tweens::instance().to(item, kTweenSeconds,
+                                      {{"x", item->x() + (out ? 4 : -4)}, {"alpha", out ? 0.6 : 1}},
                                       {.ease = rt::Ease::Linear});
         }
     }

@@ -23,7 +23,9 @@ std::shared_ptr<Root> Root::create(DocumentSetup setup) { return createDocument<
 
 void Root::publishConstants() {
     auto& registry = rt::ClassRegistry::instance();
-    auto set = [&](const std::string& name, rt::Value value) { registry.setConstant(CLASS_NAME, name, std::move(value)); };
+    auto set = [&](const std::string& name, rt::Value value) {
+        registry.setConstant(CLASS_NAME, name, std::move(value));
+    };
     set("VERSION_NUM", VERSION_NUM);
     set("__debug__", __debug__);
     set("__isCheat__", __isCheat__);

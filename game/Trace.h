@@ -32,15 +32,19 @@ struct TraceArg {
     TraceArg(bool b) : text(b ? "true" : "false") {}
     TraceArg(char c) : text(1, c), isText(true) {}
     template <class N>
-        requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
-    TraceArg(N n) : text(numberTextOf(n)) {}
+    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>) TraceArg(N n)
+        : text(numberTextOf(n)) {}
     TraceArg(const std::exception& e) : text(e.what()) {}
     // Objects with a text form (events, for one).
     template <class T>
-        requires requires(const T& t) { { t.toString() } -> std::convertible_to<std::string>; }
+    requires requires(const T& t) {
+        { t.toString() } -> std::convertible_to<std::string>;
+    }
     TraceArg(const T& t) : text(t.toString()) {}
     template <class T>
-        requires requires(const T& t) { { t.toString() } -> std::convertible_to<std::string>; }
+    requires requires(const T& t) {
+        { t.toString() } -> std::convertible_to<std::string>;
+    }
     TraceArg(const std::shared_ptr<T>& p) : text(p ? std::string(p->toString()) : std::string("null")) {}
 
     // Whole numbers without a decimal point, others in their shortest form,
@@ -74,8 +78,8 @@ struct TraceConsole {
 
 // The pieces of one call, as Trace reads them (also for the console's tests).
 struct TraceLine {
-    std::string printedTag;          // "" for an untagged line
-    std::vector<std::string> parts;  // the message parts, the tag removed
+    std::string printedTag;                  // "" for an untagged line
+    std::vector<std::string> parts;          // the message parts, the tag removed
     [[nodiscard]] std::string text() const;  // the developer log's line
 };
 [[nodiscard]] TraceLine parseTrace(const std::vector<TraceArg>& args);

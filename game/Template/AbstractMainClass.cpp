@@ -97,7 +97,8 @@ void AbstractMainClass::init() {
 void AbstractMainClass::initGameSetting() {
     // No services user name until the services connection exists.
     SharedObjectUtil::init(gameNameUnderline(), "");
-    if (const auto root = AbstractRootClass::instance()) GoogleEvent::instance().init(gameNameUnderline(), *root, false);
+    if (const auto root = AbstractRootClass::instance())
+        GoogleEvent::instance().init(gameNameUnderline(), *root, false);
 }
 
 std::string AbstractMainClass::gameNameUnderline() const {

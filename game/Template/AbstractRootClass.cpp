@@ -119,9 +119,11 @@ void AbstractRootClass::testConstants() const {
     const auto& registry = rt::ClassRegistry::instance();
     for (const auto& [name, kind] : wanted) {
         const auto value = registry.constant(_childClass, name);
-        const bool ok = value && (kind == rt::ValueKind::Int ? wholeNumber(*value).has_value() : rt::kindOf(*value) == kind);
+        const bool ok =
+            value && (kind == rt::ValueKind::Int ? wholeNumber(*value).has_value() : rt::kindOf(*value) == kind);
         if (!ok)
-            throw rt::ArgumentError(std::string("Class Root need static const ") + rt::kindName(kind) + " '" + name + "'");
+            throw rt::ArgumentError(std::string("Class Root need static const ") + rt::kindName(kind) + " '" + name +
+                                    "'");
     }
 }
 
@@ -140,7 +142,8 @@ bool AbstractRootClass::booleanConstant(const std::string& name) const {
 
 std::shared_ptr<AbstractRootClass> AbstractRootClass::instance() { return instance_.lock(); }
 
-std::string AbstractRootClass::cutGameName(const std::string& gamename, const std::string& delim, bool initialToUpperCase) {
+std::string AbstractRootClass::cutGameName(const std::string& gamename, const std::string& delim,
+                                           bool initialToUpperCase) {
     std::vector<std::string> parts(1);
     for (const char c : gamename) {
         if (c == '-' || c == '|' || c == ' ' || c == '_') parts.emplace_back();
@@ -268,7 +271,8 @@ void AbstractRootClass::initMainClass() {
     auto& registry = rt::ClassRegistry::instance();
     auto object = registry.create(name, rt::CreateArgs{std::shared_ptr<rt::Container>(_mainMc)});
     if (!object) throw rt::ArgumentError("can`t found the Main Class " + name);
-    if (!registry.isA(*object, MAIN_BASE)) throw rt::ArgumentError("the Main Class mush extends Class AbstractMainClass");
+    if (!registry.isA(*object, MAIN_BASE))
+        throw rt::ArgumentError("the Main Class mush extends Class AbstractMainClass");
     _mainClass = std::dynamic_pointer_cast<AbstractMainClass>(object);
     rt::Event built(MAIN_CLASS_BUILT);
     dispatchEvent(built);

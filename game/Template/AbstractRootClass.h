@@ -171,9 +171,10 @@ std::shared_ptr<T> AbstractRootClass::createDocument(const std::string& classNam
 
 template <class T>
 void AbstractRootClass::registerBuiltOnMainContainer(const std::string& className) {
-    rt::ClassRegistry::instance().registerClass<T>(className, [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-        return rt::make<T>(std::any_cast<std::shared_ptr<rt::Container>>(args.at(0)));
-    });
+    rt::ClassRegistry::instance().registerClass<T>(
+        className, [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+            return rt::make<T>(std::any_cast<std::shared_ptr<rt::Container>>(args.at(0)));
+        });
 }
 
 }  // namespace mirel

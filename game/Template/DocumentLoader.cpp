@@ -16,7 +16,8 @@ constexpr double kTickMs = 1000.0 / 30.0;
 // The bytes of every file under the asset folder: what the program loads.
 std::int64_t assetPackSize() {
     namespace fs = std::filesystem;
-    const fs::path folder = rt::AssetLibrary::hasMain() ? rt::AssetLibrary::main()->folder() : fs::path(MARVESTA_ASSET_DIR);
+    const fs::path folder =
+        rt::AssetLibrary::hasMain() ? rt::AssetLibrary::main()->folder() : fs::path(MARVESTA_ASSET_DIR);
     std::int64_t bytes = 0;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -44,7 +45,9 @@ std::shared_ptr<DocumentLoader> DocumentLoader::streaming(int totalFrames, std::
 }
 
 DocumentLoader::DocumentLoader(int totalFrames, std::int64_t bytesTotal, std::vector<Progress> steps)
-    : totalFrames_(std::max(1, totalFrames)), bytesTotal_(std::max<std::int64_t>(0, bytesTotal)), steps_(std::move(steps)) {
+    : totalFrames_(std::max(1, totalFrames)),
+      bytesTotal_(std::max<std::int64_t>(0, bytesTotal)),
+      steps_(std::move(steps)) {
     now_ = steps_.empty() ? Progress{totalFrames_, bytesTotal_} : steps_.front();
 }
 
@@ -92,7 +95,8 @@ double DocumentLoader::loadedFraction() const {
 
 int DocumentLoader::loadedPercent() const {
     if (bytesTotal_ <= 0) return complete_ ? 100 : 0;
-    return static_cast<int>(std::floor(100.0 * static_cast<double>(now_.bytesLoaded) / static_cast<double>(bytesTotal_)));
+    return static_cast<int>(
+        std::floor(100.0 * static_cast<double>(now_.bytesLoaded) / static_cast<double>(bytesTotal_)));
 }
 
 }  // namespace mirel

@@ -51,9 +51,7 @@ public:
 
 private:
     void onTimerHandler(rt::Event& event);
-    [[nodiscard]] bool allIn() const {
-        return now_.framesLoaded >= totalFrames_ && now_.bytesLoaded >= bytesTotal_;
-    }
+    [[nodiscard]] bool allIn() const { return now_.framesLoaded >= totalFrames_ && now_.bytesLoaded >= bytesTotal_; }
     void announceWhenAllIn();
 
     int totalFrames_;

@@ -59,9 +59,8 @@ void Data::init() {
         // No usable profile: a new default one. Whatever stood under the name is
         // replaced, so the record is kept as it was first.
         if (profileObject->has(DEFAULT_PROFILE) || (!lastProfileName.empty() && profileObject->has(lastProfileName))) {
-            const std::string unreadable = profileObject->has(lastProfileName) && !lastProfileName.empty()
-                                               ? lastProfileName
-                                               : DEFAULT_PROFILE;
+            const std::string unreadable =
+                profileObject->has(lastProfileName) && !lastProfileName.empty() ? lastProfileName : DEFAULT_PROFILE;
             Trace("||MFW||", "saved profile", unreadable, "cannot be read; a new default profile replaces it",
                   keepCopyOf(*profileObject));
         }
@@ -76,11 +75,10 @@ void Data::init() {
         // Repairs go out at once, after a copy of the record as it was, so that
         // nothing stored is lost and the next start finds nothing to repair.
         const std::string copy = keepCopyOf(*profileObject);
-        if (!wrongName.empty())
-            Trace("||MFW||", "the last profile name", wrongName + "; repaired to", name, copy);
+        if (!wrongName.empty()) Trace("||MFW||", "the last profile name", wrongName + "; repaired to", name, copy);
         if (badFields)
-            Trace("||MFW||", "saved profile", name, "had bad fields, set to their defaults:",
-                  joined(stored->replacedFields()), copy);
+            Trace("||MFW||", "saved profile", name,
+                  "had bad fields, set to their defaults:", joined(stored->replacedFields()), copy);
         saveUserProfile();
     }
 }

@@ -20,7 +20,8 @@ const UserProfile::FoodList kDefaultUnlock{0, 0, 0, 0, 0, 0};
 std::optional<int> wholeNumber(const rt::StoreValue& v) {
     if (v.is_number_integer()) {
         const auto n = v.get<std::int64_t>();
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        if (v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
             return std::nullopt;
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
         return static_cast<int>(n);

@@ -27,19 +27,19 @@ public:
     static inline Library currentDomain;
 
     [[nodiscard]] static std::shared_ptr<rt::Clip> getMovieClip(const std::string& s,
-                                                               const Library& appDomian = nullptr);
+                                                                const Library& appDomian = nullptr);
     [[nodiscard]] static std::shared_ptr<rt::Sprite> getSprite(const std::string& s,
-                                                              const Library& appDomian = nullptr);
+                                                               const Library& appDomian = nullptr);
     [[nodiscard]] static std::shared_ptr<rt::DisplayObject> getDisplayObject(const std::string& s,
-                                                                            const Library& appDomian = nullptr);
+                                                                             const Library& appDomian = nullptr);
     [[nodiscard]] static std::shared_ptr<rt::Sound> getSound(const std::string& s, const Library& appDomian = nullptr);
     // A new copy of the library's pixels, or with `repeatedUse_NoChange` the one
     // cached under that name (made and cached at the first such call). The cache
     // is keyed by name alone, whatever library a request names; callers share a
     // cached bitmap and must not draw into it.
     [[nodiscard]] static std::shared_ptr<rt::BitmapData> getBitmapData(const std::string& s,
-                                                                      bool repeatedUse_NoChange = false,
-                                                                      const Library& appDomian = nullptr);
+                                                                       bool repeatedUse_NoChange = false,
+                                                                       const Library& appDomian = nullptr);
     // Empties the cache. Bitmaps handed out before stay intact for whoever
     // holds them; the next caching request makes a fresh one.
     static void clearBitmapDataCache();

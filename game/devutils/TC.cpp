@@ -144,7 +144,8 @@ void TC::start(bool startOpen) {
     for (const std::string* name : {&ALL, &NT, &DEBUG, &INFO, &ERROR, &FATAL}) addTab(*name);
     _currTabName = ALL;
     _tabArr[ALL]->setVisible(true);
-    if (auto stage = _stage.lock()) stage->addEventListener(rt::events::KEY_DOWN, toggleToken(), &TC::onToggleKeyHandler);
+    if (auto stage = _stage.lock())
+        stage->addEventListener(rt::events::KEY_DOWN, toggleToken(), &TC::onToggleKeyHandler);
 
     buildCollapsedBar();
     if (!startOpen) toggle();

@@ -120,8 +120,8 @@ private:
     static inline std::u32string _keyString;  // the last characters typed, at most the word's length
     static inline bool _waitingForWord = false;
 
-    static inline std::shared_ptr<rt::Sprite> _root;    // on the parent, kept on top of it
-    static inline std::shared_ptr<rt::Sprite> _panel;   // the open console; in _root only while open
+    static inline std::shared_ptr<rt::Sprite> _root;   // on the parent, kept on top of it
+    static inline std::shared_ptr<rt::Sprite> _panel;  // the open console; in _root only while open
     static inline std::shared_ptr<rt::Sprite> _header;
     static inline std::shared_ptr<rt::Sprite> _closeBtn;
     static inline std::shared_ptr<rt::Sprite> _minBar;  // in _root only while closed

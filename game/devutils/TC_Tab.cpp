@@ -45,7 +45,8 @@ rt::StyleSheet parseCss(const std::string& css) {
         if (open == std::string::npos) break;
         const std::size_t close = css.find('}', open);
         const std::string selector = trimmed(css.substr(at, open - at));
-        const std::string body = css.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        const std::string body =
+            css.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
         at = close == std::string::npos ? css.size() : close + 1;
         if (selector.size() < 2 || selector[0] != '.') continue;
         std::size_t prop = 0;

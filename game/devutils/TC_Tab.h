@@ -100,11 +100,11 @@ private:
     std::shared_ptr<rt::TextField> _text;
 
     std::deque<std::string> _recodeArr{std::string()};  // never empty; front is page 0
-    int _recodeId = 0;      // lines in page 0
-    int _showKey = 0;       // the page shown at the bottom of the view
-    bool _isCheck = false;  // reading mode
+    int _recodeId = 0;                                  // lines in page 0
+    int _showKey = 0;                                   // the page shown at the bottom of the view
+    bool _isCheck = false;                              // reading mode
     bool _bodyShown = false;
-    int _lastScrollV = 1;   // the first visible line when the body was hidden
+    int _lastScrollV = 1;  // the first visible line when the body was hidden
 };
 
 }  // namespace mirel

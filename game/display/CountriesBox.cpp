@@ -121,7 +121,8 @@ void CountriesBox::onClick(rt::MouseEvent& event) {
     const std::string code = name.substr(2);
     stopAtLabelOrLog(*_flag, code, "the chooser's flag");
     if (const auto entry = _popList->childByNameAs<rt::Container>(name)) {
-        if (const auto entryFlag = entry->childByNameAs<rt::Clip>("flag")) _countryName->stopAt(entryFlag->currentFrame());
+        if (const auto entryFlag = entry->childByNameAs<rt::Clip>("flag"))
+            _countryName->stopAt(entryFlag->currentFrame());
     }
     choose(code);
     _popList->setVisible(false);

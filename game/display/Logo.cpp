@@ -71,7 +71,8 @@ void Logo::destroy() {
 }
 
 void Logo::showHostFrame() {
-    if (const auto logoClip = _logoClip.lock()) stopAtLabelOrLog(*logoClip, CountryInfo::Instance().domain(), "the logo art");
+    if (const auto logoClip = _logoClip.lock())
+        stopAtLabelOrLog(*logoClip, CountryInfo::Instance().domain(), "the logo art");
 }
 
 void Logo::fit() {

@@ -15,8 +15,8 @@
 
 #include "game/devutils/mVector.h"
 #include "game/display/AbstractBindingDisplay.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Sprite.h"
 
 namespace mirel {
 

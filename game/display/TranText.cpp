@@ -16,8 +16,7 @@ void TranText::initEvent() {
 void TranText::delEvent() {
     stopListeningForArrival();
     stopListeningForRemoval();
-    Dispatcher::dispatcher().removeEventListener(Dispatcher::LANGUAGE_CHANGED, this,
-                                                         &TranText::onLanguageChanged);
+    Dispatcher::dispatcher().removeEventListener(Dispatcher::LANGUAGE_CHANGED, this, &TranText::onLanguageChanged);
     announce(BindingDisplayEvent::BINDING_DISPLAY_DEL_EVENT);
 }
 

@@ -13,9 +13,7 @@ public:
 
     explicit EventCharacter(std::string type) : rt::Event(std::move(type), false, false) {}
 
-    [[nodiscard]] std::unique_ptr<rt::Event> clone() const override {
-        return std::make_unique<EventCharacter>(*this);
-    }
+    [[nodiscard]] std::unique_ptr<rt::Event> clone() const override { return std::make_unique<EventCharacter>(*this); }
     [[nodiscard]] std::string toString() const override;
 };
 

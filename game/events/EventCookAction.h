@@ -26,9 +26,7 @@ public:
 
     [[nodiscard]] bool isTrueBack() const { return isTrueBack_; }
 
-    [[nodiscard]] std::unique_ptr<rt::Event> clone() const override {
-        return std::make_unique<EventCookAction>(*this);
-    }
+    [[nodiscard]] std::unique_ptr<rt::Event> clone() const override { return std::make_unique<EventCookAction>(*this); }
     [[nodiscard]] std::string toString() const override;
 
 private:

@@ -3,8 +3,8 @@
 namespace mirel {
 
 const std::array<std::string, 9>& EventUI::allTypes() {
-    static const std::array<std::string, 9> types{GAME,      MAINMENU, SELECT_CHARACTER, LEVEL_MAP,    COOKING,
-                                                  COOKING_COMPLETE, COOK_BOOK, GAME_OVER,     GAME_COMPLETE};
+    static const std::array<std::string, 9> types{
+        GAME, MAINMENU, SELECT_CHARACTER, LEVEL_MAP, COOKING, COOKING_COMPLETE, COOK_BOOK, GAME_OVER, GAME_COMPLETE};
     return types;
 }
 

@@ -13,8 +13,7 @@ public:
     // The publisher's games host, the maker's test host, the publisher's
     // development and sandbox hosts.
     static inline const std::array<std::string, 4> allowedDomain = {
-        portal_hosts::kOwnGames, portal_hosts::kOwnMakerTest, portal_hosts::kOwnDevelopment,
-        portal_hosts::kOwnSandbox};
+        portal_hosts::kOwnGames, portal_hosts::kOwnMakerTest, portal_hosts::kOwnDevelopment, portal_hosts::kOwnSandbox};
 };
 
 }  // namespace mirel

@@ -52,7 +52,8 @@ std::string Linker::GetMoreGameLink(const std::optional<std::string>& utm_conten
 
 std::string Linker::GetOneGameLink(const std::string& gameHtmlName, const std::optional<std::string>& utm_content) {
     const auto& info = CountryInfo::Instance();
-    return kScheme + info.domain() + "/" + info.gameFolderName() + "/" + gameHtmlName + GetAnalyseParameter(utm_content);
+    return kScheme + info.domain() + "/" + info.gameFolderName() + "/" + gameHtmlName +
+           GetAnalyseParameter(utm_content);
 }
 
 std::string Linker::GetThisGameLink(const std::optional<std::string>& utm_content) {

@@ -61,9 +61,7 @@ void Award_HighScore::submitScore(double score) {
 
 bool Award_HighScore::isAwardsServiceAvailable() const { return AwardsService::isAvailable(); }
 bool Award_HighScore::isScoreServiceAvailable() const { return ScoreService::isAvailable(); }
-bool Award_HighScore::isComponentInitialized() const {
-    return isAwardsServiceAvailable() && isScoreServiceAvailable();
-}
+bool Award_HighScore::isComponentInitialized() const { return isAwardsServiceAvailable() && isScoreServiceAvailable(); }
 
 void Award_HighScore::init(const std::string& gameName, rt::DisplayObject& container, bool debug, bool,
                            const std::string& quilloId) {

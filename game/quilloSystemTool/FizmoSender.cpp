@@ -194,8 +194,8 @@ void FizmoSender::settle(const ServiceAnswer& answer) {
         Trace("||MFW||", "the answer's XML could not be read:", e.what());
     }
     if (debug) {
-        Trace("||MFW||", "onAlbumItemSaved\n\tsuccess: true\n\txml: " + answer.xml + "\n\terrorMessage: " +
-                             answer.errorMessage);
+        Trace("||MFW||",
+              "onAlbumItemSaved\n\tsuccess: true\n\txml: " + answer.xml + "\n\terrorMessage: " + answer.errorMessage);
         Trace("||MFW||", "_fizmoid", _fizmoid);
         Trace("||MFW||", "_fizmotype", _fizmotype);
     }

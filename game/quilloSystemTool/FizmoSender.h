@@ -59,7 +59,7 @@ public:
     // scaled down, keeping its proportions, onto a new opaque white bitmap
     // (sizes cut to whole pixels, no smoothing).
     [[nodiscard]] static std::shared_ptr<rt::BitmapData> limitSize(const std::shared_ptr<rt::BitmapData>& bitmap,
-                                                                  int maxWidth, int maxHeight);
+                                                                   int maxWidth, int maxHeight);
 
     // Sends the rendering as the avatar (the preview is not used). False when
     // the service test failed (FIZMO_SENT_ERROR has then been dispatched) or

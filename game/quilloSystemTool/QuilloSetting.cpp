@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "game/Trace.h"
-#include "game/quilloSystemTool/Award_HighScore.h"
-#include "game/quilloSystemTool/GoogleEvent.h"
 #include "game/localization/GameInfo.h"
 #include "game/localization/PortalType.h"
+#include "game/quilloSystemTool/Award_HighScore.h"
+#include "game/quilloSystemTool/GoogleEvent.h"
 #include "runtime/core/Error.h"
 #include "runtime/system/PageScript.h"
 
@@ -68,9 +68,9 @@ void QuilloSetting::init(rt::DisplayObject& disObj, const std::string& gameName,
 void QuilloSetting::listen(bool on) {
     if (!_services) return;
     if (!on) {
-        for (const auto* type : {&ZodideDozavServices::SERVICES_READY, &ZodideDozavServices::SERVICE_ERROR,
-                                 &ZodideDozavServices::CONFIGURATION_FAILED,
-                                 &ZodideDozavServices::INITIALIZATION_FAILED})
+        for (const auto* type :
+             {&ZodideDozavServices::SERVICES_READY, &ZodideDozavServices::SERVICE_ERROR,
+              &ZodideDozavServices::CONFIGURATION_FAILED, &ZodideDozavServices::INITIALIZATION_FAILED})
             _services->removeEventListener(*type, kToken);
         return;
     }

@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Trace.h"
+#include "game/utils/SharedObjectUtil.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Event.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/Encode.h"
 #include "runtime/render/Renderer.h"
-#include "game/utils/SharedObjectUtil.h"
 
 namespace mirel {
 
@@ -29,8 +29,8 @@ using Answer = PortalSettings::Answer;
 
 const std::map<std::string, Answer>& answerNames() {
     static const std::map<std::string, Answer> names{
-        {"success", Answer::Success}, {"failure", Answer::Failure}, {"broken xml", Answer::BrokenXml},
-        {"another id", Answer::OtherId}, {"never", Answer::Never}, {"throws", Answer::Throws},
+        {"success", Answer::Success},    {"failure", Answer::Failure}, {"broken xml", Answer::BrokenXml},
+        {"another id", Answer::OtherId}, {"never", Answer::Never},     {"throws", Answer::Throws},
     };
     return names;
 }
@@ -198,29 +198,26 @@ void LocalPortal::connect(rt::Stage*, const std::string&) {
     ++connectCalls_;
     // The game's identifier is taken and never written anywhere.
     if (settings_.offline) {
-        rt::delay(this, 0, [this] {
-            dispatchEvent(rt::ErrorEvent(CONFIGURATION_FAILED, false, false, ":offline"));
-        });
+        rt::delay(this, 0, [this] { dispatchEvent(rt::ErrorEvent(CONFIGURATION_FAILED, false, false, ":offline")); });
         return;
     }
     switch (settings_.connection) {
-    case Connection::Throws:
-        throw rt::Error("the local portal refused the connection");
-    case Connection::NeverAnswers:
-        return;
-    default:
-        break;
+        case Connection::Throws: throw rt::Error("the local portal refused the connection");
+        case Connection::NeverAnswers: return;
+        default: break;
     }
     rt::delay(this, settings_.connectDelayMs, [this] {
         switch (settings_.connection) {
-        case Connection::Ready: dispatchEvent(rt::Event(SERVICES_READY)); break;
-        case Connection::ServiceError: dispatchEvent(rt::ErrorEvent(SERVICE_ERROR, false, false, ":service_Error")); break;
-        case Connection::ConfigurationFailed:
-            dispatchEvent(rt::ErrorEvent(CONFIGURATION_FAILED, false, false, ":configuration_Failed"));
-            break;
-        default:
-            dispatchEvent(rt::ErrorEvent(INITIALIZATION_FAILED, false, false, ":initialization_Failed"));
-            break;
+            case Connection::Ready: dispatchEvent(rt::Event(SERVICES_READY)); break;
+            case Connection::ServiceError:
+                dispatchEvent(rt::ErrorEvent(SERVICE_ERROR, false, false, ":service_Error"));
+                break;
+            case Connection::ConfigurationFailed:
+                dispatchEvent(rt::ErrorEvent(CONFIGURATION_FAILED, false, false, ":configuration_Failed"));
+                break;
+            default:
+                dispatchEvent(rt::ErrorEvent(INITIALIZATION_FAILED, false, false, ":initialization_Failed"));
+                break;
         }
     });
 }
@@ -352,8 +349,8 @@ int LocalPortal::saveAvatarDrawable(const rt::DisplayObject& drawable, ServiceCa
     return saveAvatarBitmapData(bitmap, std::move(callback));
 }
 
-int LocalPortal::addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview,
-                              ServiceCallback callback, const AlbumItemOptions& options) {
+int LocalPortal::addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview, ServiceCallback callback,
+                              const AlbumItemOptions& options) {
     if (rendering.isEmpty() || preview.isEmpty()) throw rt::Error("the local portal takes no empty album picture");
     const int quality = static_cast<int>(std::clamp(options.encodingQuality, 1.0, 100.0));
     auto jpeg = std::make_shared<const std::vector<std::uint8_t>>(rt::encodeJpeg(rendering, quality));

@@ -22,7 +22,7 @@
 namespace rt {
 class Stage;
 class DisplayObject;
-}
+}  // namespace rt
 
 namespace mirel {
 
@@ -120,8 +120,8 @@ public:
 
     // The album and avatar calls: each returns its call id and answers once,
     // later, through the callback (a connection without these services throws).
-    virtual int addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview,
-                             ServiceCallback callback, const AlbumItemOptions& options);
+    virtual int addAlbumItem(const rt::BitmapData& rendering, const rt::BitmapData& preview, ServiceCallback callback,
+                             const AlbumItemOptions& options);
     virtual int saveAvatarBitmapData(const rt::BitmapData& bitmap, ServiceCallback callback);
     virtual int saveAvatarDrawable(const rt::DisplayObject& drawable, ServiceCallback callback);
     // The id of the avatar the player wears now ("" for none).
@@ -160,7 +160,9 @@ struct AvatarService {
     static int saveDrawable(const rt::DisplayObject& drawable, ServiceCallback callback) {
         return ZodideDozavServices::getInstance()->saveAvatarDrawable(drawable, std::move(callback));
     }
-    [[nodiscard]] static std::string getActiveAvatarID() { return ZodideDozavServices::getInstance()->getActiveAvatarID(); }
+    [[nodiscard]] static std::string getActiveAvatarID() {
+        return ZodideDozavServices::getInstance()->getActiveAvatarID();
+    }
 };
 struct BusinessRequirements {
     [[nodiscard]] static bool showAvatarDialog() { return ZodideDozavServices::getInstance()->showAvatarDialog(); }

@@ -20,10 +20,9 @@ namespace {
 
 void registerBookClasses() {
     auto& registry = rt::ClassRegistry::instance();
-    registry.registerClass<UICookBook>("mirel.ui.UICookBook",
-                                       [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-                                           return rt::make<UICookBook>(rootOf(args));
-                                       });
+    registry.registerClass<UICookBook>(
+        "mirel.ui.UICookBook",
+        [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> { return rt::make<UICookBook>(rootOf(args)); });
     registry.registerClass<UIGameComplete>("mirel.ui.UIGameComplete",
                                            [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
                                                return rt::make<UIGameComplete>(rootOf(args));

@@ -30,20 +30,19 @@ void registerLevelMapClasses() {
                                            return rt::make<UILevelMap>(argAs<rt::Container>(args, 0));
                                        });
     registry.registerBase<AbstractChooseFood>("mirel.ui.components.AbstractChooseFood");
-    registry.registerClass<AngleChooseFood>(
-        "mirel.ui.components.AngleChooseFood", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-            return rt::make<AngleChooseFood>(argAs<rt::Container>(args, 0));
+    registry.registerClass<AngleChooseFood>("mirel.ui.components.AngleChooseFood",
+                                            [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+                                                return rt::make<AngleChooseFood>(argAs<rt::Container>(args, 0));
+                                            });
+    registry.registerClass<DemonChooseFood>("mirel.ui.components.DemonChooseFood",
+                                            [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+                                                return rt::make<DemonChooseFood>(argAs<rt::Container>(args, 0));
+                                            });
+    registry.registerClass<FoodIcon>(
+        "mirel.ui.components.FoodIcon", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+            return rt::make<FoodIcon>(argAs<rt::Clip>(args, 0), std::any_cast<std::string>(args.at(1)),
+                                      std::any_cast<int>(args.at(2)));
         });
-    registry.registerClass<DemonChooseFood>(
-        "mirel.ui.components.DemonChooseFood", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-            return rt::make<DemonChooseFood>(argAs<rt::Container>(args, 0));
-        });
-    registry.registerClass<FoodIcon>("mirel.ui.components.FoodIcon",
-                                     [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-                                         return rt::make<FoodIcon>(argAs<rt::Clip>(args, 0),
-                                                                   std::any_cast<std::string>(args.at(1)),
-                                                                   std::any_cast<int>(args.at(2)));
-                                     });
     registry.registerClass<BookEffect>("mirel.ui.components.BookEffect",
                                        [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
                                            return rt::make<BookEffect>(argAs<rt::Clip>(args, 0));

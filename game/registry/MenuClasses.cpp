@@ -31,18 +31,18 @@ void registerMenuClasses() {
     registry.registerClass<UIMain>("mirel.ui.UIMain", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
         return rt::make<UIMain>(rootOf(args));
     });
-    registry.registerClass<UISelectCharacter>(
-        "mirel.ui.UISelectCharacter",
-        [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> { return rt::make<UISelectCharacter>(rootOf(args)); });
+    registry.registerClass<UISelectCharacter>("mirel.ui.UISelectCharacter",
+                                              [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+                                                  return rt::make<UISelectCharacter>(rootOf(args));
+                                              });
     registry.registerBase<AbstractPopWin>("mirel.ui.components.AbstractPopWin");
-    registry.registerClass<HowToPlayWin>(
-        "mirel.ui.components.HowToPlayWin", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-            return rt::make<HowToPlayWin>(rootOf(args), argOr(args, 1, false));
-        });
-    registry.registerClass<PauseWin>("mirel.ui.components.PauseWin",
-                                     [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
-                                         return rt::make<PauseWin>(rootOf(args));
-                                     });
+    registry.registerClass<HowToPlayWin>("mirel.ui.components.HowToPlayWin",
+                                         [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
+                                             return rt::make<HowToPlayWin>(rootOf(args), argOr(args, 1, false));
+                                         });
+    registry.registerClass<PauseWin>(
+        "mirel.ui.components.PauseWin",
+        [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> { return rt::make<PauseWin>(rootOf(args)); });
     registry.registerClass<PlayLevelWin>(
         "mirel.ui.components.PlayLevelWin", [](const rt::CreateArgs& args) -> std::shared_ptr<rt::Object> {
             return rt::make<PlayLevelWin>(rootOf(args), std::any_cast<int>(args.at(1)));

@@ -17,9 +17,9 @@ namespace {
 // The setting every piece on the common base takes.
 template <class T>
 void registerReInit(rt::ClassRegistry& registry, const std::string& name) {
-    registry.registerSetter<T>(name, "reInitWhenAddToStage",
-                               component_parameters::booleanSetter<T>("reInitWhenAddToStage",
-                                                                      &T::setReInitWhenAddToStage));
+    registry.registerSetter<T>(
+        name, "reInitWhenAddToStage",
+        component_parameters::booleanSetter<T>("reInitWhenAddToStage", &T::setReInitWhenAddToStage));
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ void registerPortalClasses() {
     registry.registerSetter<Logo>(logo, "maxWidth", numberSetter<Logo>("maxWidth", &Logo::setMaxWidth));
     registry.registerSetter<Logo>(logo, "maxHeight", numberSetter<Logo>("maxHeight", &Logo::setMaxHeight));
     registry.registerSetter<Logo>(logo, "position", textSetter<Logo>("position", &Logo::setLinkPosition));
-    registry.registerSetter<Logo>(logo, "alignHorizontal", textSetter<Logo>("alignHorizontal", &Logo::setAlignHorizontal));
+    registry.registerSetter<Logo>(logo, "alignHorizontal",
+                                  textSetter<Logo>("alignHorizontal", &Logo::setAlignHorizontal));
     registry.registerSetter<Logo>(logo, "alignVertical", textSetter<Logo>("alignVertical", &Logo::setAlignVertical));
     registerReInit<Logo>(registry, logo);
 

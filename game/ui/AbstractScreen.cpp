@@ -45,7 +45,8 @@ void AbstractScreen::openPopWin(std::shared_ptr<AbstractPopWin> win, std::vector
     closePopWin();
     _popWin = std::move(win);
     for (auto& answer : answers) {
-        _popWin->addEventListener(answer.type, rt::ListenerToken(this, "popWin." + answer.type), std::move(answer.handler));
+        _popWin->addEventListener(answer.type, rt::ListenerToken(this, "popWin." + answer.type),
+                                  std::move(answer.handler));
         _popWinAnswers.push_back(answer.type);
     }
 }
@@ -76,9 +77,9 @@ void AbstractScreen::openHelpWin(bool isFirstQuiz) {
 }
 
 void AbstractScreen::openPauseWin() {
-    openPopWin(rt::make<PauseWin>(_root), {closeOn(EventPopWin::PRESS_OK),
-                                           closeAndChangeScreen(EventUI::LEVEL_MAP, EventUI::LEVEL_MAP),
-                                           closeAndChangeScreen(EventUI::MAINMENU, EventUI::MAINMENU)});
+    openPopWin(rt::make<PauseWin>(_root),
+               {closeOn(EventPopWin::PRESS_OK), closeAndChangeScreen(EventUI::LEVEL_MAP, EventUI::LEVEL_MAP),
+                closeAndChangeScreen(EventUI::MAINMENU, EventUI::MAINMENU)});
 }
 
 }  // namespace mirel

@@ -87,7 +87,8 @@ protected:
     // Turns every name of _normalBtnNameArr into a button on parent's child of that
     // name, appended to _normalBtnArr; all share buttonData ("sound_menuPress",
     // "sound_menuTouch" when none).
-    void getAllNormalBtn(const std::shared_ptr<rt::Container>& parent, std::shared_ptr<ButtonData> buttonData = nullptr);
+    void getAllNormalBtn(const std::shared_ptr<rt::Container>& parent,
+                         std::shared_ptr<ButtonData> buttonData = nullptr);
     // Takes down every button of _normalBtnArr, then drops both lists. Screens
     // with further controls call the base and destroy those too.
     virtual void removeBtn();

@@ -75,8 +75,8 @@ private:
     void onBookEffectHandler(EventLevelUp& event);
     void turnPage(const std::string& changeStyle);
 
-    int _currPage = 1;            // 1 … 6, also the food number
-    std::string _changeStyle;     // the arrow pressed last: FRONT or NEXT
+    int _currPage = 1;         // 1 … 6, also the food number
+    std::string _changeStyle;  // the arrow pressed last: FRONT or NEXT
     std::shared_ptr<rt::Clip> _picLeft;
     std::shared_ptr<rt::Clip> _picRight;
     std::shared_ptr<rt::TextField> _pageTxt_1;

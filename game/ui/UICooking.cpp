@@ -49,7 +49,8 @@ void UICooking::initCooking() {
         clip->setMouseChildren(false);
     }
     _platArr.clear();
-    for (int i = 1; i <= PLATE_COUNT; ++i) _platArr.push_back(_uiMc->childByNameAs<rt::Clip>("plate_" + std::to_string(i)));
+    for (int i = 1; i <= PLATE_COUNT; ++i)
+        _platArr.push_back(_uiMc->childByNameAs<rt::Clip>("plate_" + std::to_string(i)));
     _iconManager = rt::make<IconManager>(_uiMc->childByNameAs<rt::Container>("iconContainer"), _platArr);
     _cookingManager = rt::make<CookingManager>(_sceneContainer, _iconManager, _progressMc, _circularMc);
 }

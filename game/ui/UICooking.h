@@ -64,7 +64,7 @@ private:
     std::shared_ptr<IconManager> _iconManager;
     std::shared_ptr<CookingManager> _cookingManager;
     std::shared_ptr<GameSoundButton> _soundBtn;
-    std::uint64_t _timeId = 0;                // the delay before "cooking complete"; 0: none
+    std::uint64_t _timeId = 0;  // the delay before "cooking complete"; 0: none
 
     static inline const std::string _helpBtnName = "helpBtn";
     static inline const std::string _pauseBtnName = "pauseBtn";

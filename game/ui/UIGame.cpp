@@ -146,9 +146,7 @@ void UIGame::onExitSuperHandler(EventGame&) { _gameLogicManager->isProcessSuper(
 
 void UIGame::onStopFastCueHandler(EventCookAction&) { _gameLogicManager->cookNextAction(false); }
 
-void UIGame::onNextActionHandler(EventCookAction&) {
-    _gameLogicManager->cookNextAction(_loadBar->checkstartFastCue());
-}
+void UIGame::onNextActionHandler(EventCookAction&) { _gameLogicManager->cookNextAction(_loadBar->checkstartFastCue()); }
 
 void UIGame::onGameWinHandler(EventGame&) {
     if (!_isFinish) gameWin();
@@ -247,9 +245,9 @@ void UIGame::openHelpWin(bool isFirstQuiz) {
 void UIGame::openPauseWin() {
     closePopWin();
     pauseGame();
-    openPopWin(rt::make<PauseWin>(_root), {continueOn(EventPopWin::PRESS_OK),
-                                           continueAndChangeScreen(EventUI::LEVEL_MAP),
-                                           continueAndChangeScreen(EventUI::MAINMENU)});
+    openPopWin(rt::make<PauseWin>(_root),
+               {continueOn(EventPopWin::PRESS_OK), continueAndChangeScreen(EventUI::LEVEL_MAP),
+                continueAndChangeScreen(EventUI::MAINMENU)});
 }
 
 AbstractScreen::PopWinAnswer UIGame::continueOn(const std::string& type) {

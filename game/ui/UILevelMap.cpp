@@ -138,10 +138,10 @@ void UILevelMap::onBookEffectHandler(EventLevelUp&) {
 }
 
 void UILevelMap::openPlayLevelWin(int level) {
-    openPopWin(rt::make<PlayLevelWin>(_root, level),
-               {closeAndChangeScreen(EventChooseModeWin::COOKING_MODE, EventUI::COOKING),
-                closeAndChangeScreen(EventChooseModeWin::NAUGHTY_MODE, EventUI::GAME),
-                closeOn(EventChooseModeWin::BACK)});
+    openPopWin(
+        rt::make<PlayLevelWin>(_root, level),
+        {closeAndChangeScreen(EventChooseModeWin::COOKING_MODE, EventUI::COOKING),
+         closeAndChangeScreen(EventChooseModeWin::NAUGHTY_MODE, EventUI::GAME), closeOn(EventChooseModeWin::BACK)});
 }
 
 void UILevelMap::destroy() {

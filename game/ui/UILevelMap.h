@@ -72,10 +72,10 @@ private:
 
     void openPlayLevelWin(int level);
 
-    std::shared_ptr<rt::Clip> _uiMc;                 // "Art_LevelMap"
-    std::shared_ptr<AbstractChooseFood> _chooseFood; // the row of the side shown
-    std::shared_ptr<NormalButtonClass> _changeBtn;   // "changeBtn" of the frame shown, apart from the named buttons
-    std::shared_ptr<BookEffect> _bookEffect;         // on "bookMc"
+    std::shared_ptr<rt::Clip> _uiMc;                  // "Art_LevelMap"
+    std::shared_ptr<AbstractChooseFood> _chooseFood;  // the row of the side shown
+    std::shared_ptr<NormalButtonClass> _changeBtn;    // "changeBtn" of the frame shown, apart from the named buttons
+    std::shared_ptr<BookEffect> _bookEffect;          // on "bookMc"
 
     static inline const std::string _changeBtnName = "changeBtn";
     static inline const std::string _helpBtnName = "helpBtn";

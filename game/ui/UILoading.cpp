@@ -17,7 +17,8 @@ void UILoading::init() {
     _pmc->addChild(_mc);
     _perBar = _mc->childByNameAs<rt::Clip>("perBar");
     _perText = _mc->childByNameAs<rt::TextField>("perText");
-    if (!_perBar || !_perText) throw rt::Error("\"" + MC_CLASS_NAME + "\" needs a clip \"perBar\" and a text field \"perText\"");
+    if (!_perBar || !_perText)
+        throw rt::Error("\"" + MC_CLASS_NAME + "\" needs a clip \"perBar\" and a text field \"perText\"");
     _mc->addEventListener(rt::events::ENTER_FRAME, this, &UILoading::onFrameHandler);
 }
 

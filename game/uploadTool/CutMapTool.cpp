@@ -32,14 +32,15 @@ std::shared_ptr<rt::Sprite> CutMapTool::getFillBackground(const std::shared_ptr<
     return ground;
 }
 
-std::shared_ptr<rt::BitmapData> CutMapTool::cutSmallPicBySprite(const std::shared_ptr<rt::DisplayObject>& object) const {
+std::shared_ptr<rt::BitmapData> CutMapTool::cutSmallPicBySprite(
+    const std::shared_ptr<rt::DisplayObject>& object) const {
     const double scale = getScale(object->width(), object->height());
     object->setWidth(object->width() * scale);
     object->setHeight(object->height() * scale);
     if (auto* parent = object->parent()) parent->removeChild(object.get());
     const auto ground = getFillBackground(object, PIC_WIDTH, PIC_HEIGHT);
-    auto result = Tools::cutBmp(*ground, whole(ground->width()), whole(ground->height()), 0, 0,
-                                whole(ground->width()), whole(ground->height()));
+    auto result = Tools::cutBmp(*ground, whole(ground->width()), whole(ground->height()), 0, 0, whole(ground->width()),
+                                whole(ground->height()));
     ground->removeChild(object.get());
     return result;
 }

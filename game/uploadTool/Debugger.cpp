@@ -53,10 +53,8 @@ void Debugger::init() {
 
 void Debugger::onShowPicsHandler(rt::MouseEvent&) {
     _debugUISwitch = !_debugUISwitch;
-    if (_debugUISwitch)
-        showPictures();
-    else
-        hidePictures();
+    if (_debugUISwitch) showPictures();
+    else hidePictures();
 }
 
 void Debugger::showPictures() {

@@ -137,9 +137,9 @@ void PrintTool::printPicBySprite(const std::shared_ptr<rt::Container>& sprite, s
 
             const double pageWidth = _printJob->pageWidth();
             const double pageHeight = _printJob->pageHeight();
-            const rt::Rect area = _centerIf ? rt::Rect{-pageWidth / 2, -pageHeight / 2, pageWidth, pageHeight}
-                                            : rt::Rect{-built.boxWidth / 2, -built.boxHeight / 2, built.boxWidth,
-                                                       built.boxHeight};
+            const rt::Rect area =
+                _centerIf ? rt::Rect{-pageWidth / 2, -pageHeight / 2, pageWidth, pageHeight}
+                          : rt::Rect{-built.boxWidth / 2, -built.boxHeight / 2, built.boxWidth, built.boxHeight};
             bool added = false;
             try {
                 _printJob->addPage(*page, area);
@@ -174,8 +174,8 @@ rt::Rect PrintTool::setBound(rt::Container& sprite, const std::optional<rt::Rect
     return box;
 }
 
-std::shared_ptr<rt::Sprite> PrintTool::processPicSize(const std::shared_ptr<rt::Container>& sprite,
-                                                      double& boxWidth, double& boxHeight) const {
+std::shared_ptr<rt::Sprite> PrintTool::processPicSize(const std::shared_ptr<rt::Container>& sprite, double& boxWidth,
+                                                      double& boxHeight) const {
     if (!usableBox(boxWidth, boxHeight)) throw rt::Error("the picture has nothing to print");
     auto holder = rt::make<rt::Sprite>();
     holder->addChild(sprite);
@@ -184,9 +184,8 @@ std::shared_ptr<rt::Sprite> PrintTool::processPicSize(const std::shared_ptr<rt::
         holder->setRotation(-90);
         std::swap(boxWidth, boxHeight);
     }
-    const double scale = _keepSizeIf ? 1.0
-                                     : std::min(_printJob->pageWidth() / boxWidth,
-                                                _printJob->pageHeight() / boxHeight);
+    const double scale =
+        _keepSizeIf ? 1.0 : std::min(_printJob->pageWidth() / boxWidth, _printJob->pageHeight() / boxHeight);
     holder->setScaleX(scale);
     holder->setScaleY(scale);
     boxWidth *= scale;

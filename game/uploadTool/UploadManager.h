@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/display/Clip.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/Clip.h"
 
 namespace mirel {
 

@@ -149,8 +149,7 @@ void UploadTool::init(const std::shared_ptr<rt::Container>& pmc, bool debugOn) {
     _timer->addEventListener(rt::events::TIMER, this, &UploadTool::onTimer);
 
     // The overlay goes above the game, on the container's parent; the tool never takes it apart.
-    if (debugOn && _pMc && _pMc->parent())
-        _debugger = rt::make<Debugger>(_pMc->parent()->self<rt::Container>(), this);
+    if (debugOn && _pMc && _pMc->parent()) _debugger = rt::make<Debugger>(_pMc->parent()->self<rt::Container>(), this);
 }
 
 std::shared_ptr<rt::Clip> UploadTool::makeDialog(const std::string& artName) {
@@ -229,8 +228,8 @@ void UploadTool::wireHide(const std::shared_ptr<rt::Container>& holder, const st
 
 // --- The avatar path ---------------------------------------------------------
 
-std::shared_ptr<rt::BitmapData> UploadTool::capture(const rt::DisplayObject& mc, double width, double height,
-                                                    double x, double y) {
+std::shared_ptr<rt::BitmapData> UploadTool::capture(const rt::DisplayObject& mc, double width, double height, double x,
+                                                    double y) {
     const int w = whole(width == 0 ? mc.width() : width);
     const int h = whole(height == 0 ? mc.height() : height);
     return Tools::cutBmp(mc, w, h, whole(x), whole(y), w, h);
@@ -240,8 +239,7 @@ void UploadTool::snapAvatar(const rt::DisplayObject& mc, double width, double he
     _avatarBmpData = makeSmallBmpData(capture(mc, width, height, x, y), 150, 150);
 }
 
-void UploadTool::setAvatar(const std::shared_ptr<rt::Object>& object, double width, double height, double x,
-                           double y) {
+void UploadTool::setAvatar(const std::shared_ptr<rt::Object>& object, double width, double height, double x, double y) {
     if (auto bitmap = std::dynamic_pointer_cast<rt::BitmapData>(object)) {
         requireInit();
         _avatarBmpData = bitmap;
@@ -305,8 +303,7 @@ void UploadTool::sendLast(bool retry) {
         if (FizmoSender::isAlbumAvailable())
             _gs->send(_smallPicBmpData, retry ? _bigPicBmpData : _bigPicBmpData->copy(), 100, _picTitle,
                       _picDescription);
-        else
-            _gs->dispatchEvent(rt::Event(FizmoSender::FIZMO_SENT_ERROR));
+        else _gs->dispatchEvent(rt::Event(FizmoSender::FIZMO_SENT_ERROR));
     } else if (_lastUpload == AVATAR_UPLOAD && _avatarBmpData) {
         const auto avatar = retry ? _avatarBmpData : _avatarBmpData->copy();
         if (FizmoSender::isAvatarAvailable()) _gs->sendAvatar(avatar, avatar);
@@ -436,8 +433,7 @@ void UploadTool::snapPic(const rt::DisplayObject& mc, double width, double heigh
     takePicture(capture(mc, width, height, x, y));
 }
 
-void UploadTool::sharePic(const std::shared_ptr<rt::Object>& object, double width, double height, double x,
-                          double y) {
+void UploadTool::sharePic(const std::shared_ptr<rt::Object>& object, double width, double height, double x, double y) {
     if (auto bitmap = std::dynamic_pointer_cast<rt::BitmapData>(object)) {
         requireInit();
         takePicture(bitmap);

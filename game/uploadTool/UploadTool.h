@@ -141,7 +141,8 @@ public:
     // The picture fitted into the box on white: scaled to fill its longer
     // side, centred, then 1 % larger from its top-left; none for an empty box.
     [[nodiscard]] static std::shared_ptr<rt::BitmapData> makeSmallBmpData(const std::shared_ptr<rt::BitmapData>& big,
-                                                                         double boxWidth = 150, double boxHeight = 150);
+                                                                          double boxWidth = 150,
+                                                                          double boxHeight = 150);
     // A picture within 640 × 480 is returned itself; a larger one is fitted into
     // the largest box of its proportions within that size.
     [[nodiscard]] static std::shared_ptr<rt::BitmapData> limitBitmapSize(const std::shared_ptr<rt::BitmapData>& big);

@@ -60,7 +60,8 @@ void DevToolsSetting::onKeyDownHandler(rt::Event& event) {
 
 void DevToolsSetting::stopWatching() {
     if (!_watching) return;
-    if (auto stage = _stage.lock()) stage->removeEventListener(rt::events::KEY_DOWN, this, &DevToolsSetting::onKeyDownHandler);
+    if (auto stage = _stage.lock())
+        stage->removeEventListener(rt::events::KEY_DOWN, this, &DevToolsSetting::onKeyDownHandler);
     _watching = false;
 }
 

@@ -21,8 +21,8 @@ std::vector<std::int64_t> versionNumbers(const std::string& list) {
         const std::size_t comma = list.find(',', start);
         const std::string part = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         std::int64_t value = 0;
-        for (std::size_t i = 0; i < part.size() && std::isdigit(static_cast<unsigned char>(part[i])) && value < 1'000'000'000;
-             ++i)
+        for (std::size_t i = 0;
+             i < part.size() && std::isdigit(static_cast<unsigned char>(part[i])) && value < 1'000'000'000; ++i)
             value = value * 10 + (part[i] - '0');
         numbers.push_back(value);
         if (comma == std::string::npos) break;
@@ -46,7 +46,8 @@ void FPVersionCheck::checkVersion() {
         if (part < minimum[i]) {
             Trace("当前运行环境版本：" + version);
             Trace("最低需要的运行环境版本：" + ALLOW_VERSION_MIN);
-            throw rt::VerifyError("The current runtime version is too low. Please use a version above " + ALLOW_VERSION_MIN);
+            throw rt::VerifyError("The current runtime version is too low. Please use a version above " +
+                                  ALLOW_VERSION_MIN);
         }
     }
 }

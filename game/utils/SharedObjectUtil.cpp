@@ -57,19 +57,15 @@ void SharedObjectUtil::onFlushStatus(rt::Event& event) {
     auto* record = event.currentTargetAs<rt::Record>();
     const auto* status = dynamic_cast<const rt::StatusEvent*>(&event);
     if (!record || !status) return;
-    if (status->code == rt::Record::FLUSH_SUCCESS)
-        Trace("MFW save successed");
-    else
-        logFailedSave(record->name());
+    if (status->code == rt::Record::FLUSH_SUCCESS) Trace("MFW save successed");
+    else logFailedSave(record->name());
     record->removeEventListener(rt::StatusEvent::STATUS, kStatusToken);
     operatedSharedObject.reset();
 }
 
 void SharedObjectUtil::logFailedSave(const std::string& recordName, const std::string& reason) {
-    if (reason.empty())
-        Trace("||MFW||", "save failed:", recordName);
-    else
-        Trace("||MFW||", "save failed:", recordName, "(" + reason + ")");
+    if (reason.empty()) Trace("||MFW||", "save failed:", recordName);
+    else Trace("||MFW||", "save failed:", recordName, "(" + reason + ")");
 }
 
 void SharedObjectUtil::reset() {

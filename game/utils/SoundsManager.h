@@ -118,10 +118,10 @@ private:
     double valueSound = 1;
 
     bool musicEnabled = true;
-    std::optional<std::string> curMusic_st;       // also while it does not sound
+    std::optional<std::string> curMusic_st;  // also while it does not sound
     std::shared_ptr<rt::Sound> curMusic_so;
     std::shared_ptr<rt::SoundChannel> curMusic_sc;  // the one music channel; none while silent
-    int curMusic_rp = 0;                           // plays still to come, this one included
+    int curMusic_rp = 0;                            // plays still to come, this one included
     double valueMusic = 1;
     double pausePos = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::string> pauseMusic_st;

@@ -32,13 +32,13 @@ enum class AssetKind { Clip, Container, Bitmap, Sound };
 struct AssetInfo {
     std::string name;
     AssetKind kind = AssetKind::Clip;
-    std::string file;                      // the JSON file it was defined in, relative to the folder
-    int totalFrames = 1;                   // symbols; 1 for bitmaps and sounds
-    std::vector<FrameLabel> labels;        // by frame
+    std::string file;                                     // the JSON file it was defined in, relative to the folder
+    int totalFrames = 1;                                  // symbols; 1 for bitmaps and sounds
+    std::vector<FrameLabel> labels;                       // by frame
     std::vector<std::vector<std::string>> namedChildren;  // [frame − 1]: instance names, bottom first
-    std::optional<std::string> className;  // a bound program class
-    int width = 0, height = 0;             // bitmaps
-    double lengthMs = 0;                   // sounds
+    std::optional<std::string> className;                 // a bound program class
+    int width = 0, height = 0;                            // bitmaps
+    double lengthMs = 0;                                  // sounds
 };
 
 struct AssetLoadOptions {
@@ -97,8 +97,8 @@ private:
     struct Entry {
         AssetKind kind = AssetKind::Clip;
         std::string file;
-        std::shared_ptr<BitmapData> bitmap;        // Bitmap: shared by the art's Bitmap placements
-        std::shared_ptr<const SoundData> sound;    // Sound
+        std::shared_ptr<BitmapData> bitmap;      // Bitmap: shared by the art's Bitmap placements
+        std::shared_ptr<const SoundData> sound;  // Sound
     };
     // Throws Error for an unknown name.
     const Entry& entry(const std::string& name) const;

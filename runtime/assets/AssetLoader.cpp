@@ -8,16 +8,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <condition_variable>
-#include <deque>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <limits>
 #include <mutex>
-#include <exception>
 #include <sstream>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -204,8 +204,11 @@ std::string parseErrorText(const std::exception& e) {
 // "symbol \"X\": " for a path inside one of the file's tables, else "".
 std::string contextOf(const std::vector<std::string>& path) {
     if (path.size() < 2) return {};
-    static const std::map<std::string, std::string> tables{
-        {"symbols", "symbol"}, {"drawings", "drawing"}, {"bitmaps", "bitmap"}, {"sounds", "sound"}, {"formats", "format"}};
+    static const std::map<std::string, std::string> tables{{"symbols", "symbol"},
+                                                           {"drawings", "drawing"},
+                                                           {"bitmaps", "bitmap"},
+                                                           {"sounds", "sound"},
+                                                           {"formats", "format"}};
     auto table = tables.find(path[0]);
     if (table == tables.end()) return {};
     return table->second + " " + q(path[1]) + ": ";
@@ -218,7 +221,8 @@ std::string contextOf(const std::vector<std::string>& path) {
 std::optional<std::string> readAssetFile(const fs::path& path, std::string& fault) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        fault = errno == ENOENT || errno == ENOTDIR ? "is missing" : "cannot be read (" + std::string(std::strerror(errno)) + ")";
+        fault = errno == ENOENT || errno == ENOTDIR ? "is missing"
+                                                    : "cannot be read (" + std::string(std::strerror(errno)) + ")";
         return std::nullopt;
     }
     struct Closer {
@@ -359,7 +363,10 @@ std::shared_ptr<BitmapData> readPng(const fs::path& path, std::string& fault) {
 class SymbolReader {
 public:
     SymbolReader(AssetLoader& loader, const AssetLoader::SourceFile& file, std::string name, const json& def)
-        : loader_(loader), file_(file), name_(std::move(name)), def_(def),
+        : loader_(loader),
+          file_(file),
+          name_(std::move(name)),
+          def_(def),
           where_{file_.name + ": symbol " + q(name_) + ": "} {}
 
     Symbol read();
@@ -436,7 +443,8 @@ std::pair<int, int> SymbolReader::span(const json& j, const std::string& what) {
         if (j.size() != 2) fail(what + ": a frame range is [first, last]");
         const int first = frameRef(j[0], what);
         const int last = frameRef(j[1], what);
-        if (last < first) fail(what + ": frames " + std::to_string(first) + "-" + std::to_string(last) + " run backwards");
+        if (last < first)
+            fail(what + ": frames " + std::to_string(first) + "-" + std::to_string(last) + " run backwards");
         return {first, last};
     }
     if (j.is_string()) {
@@ -472,7 +480,8 @@ void SymbolReader::readLabels(const json& j) {
         if (label.empty()) fail("a label on frame " + std::to_string(frame) + " is empty");
         if (labelFrames_.count(label)) fail("label " + q(label) + " is on two frames");
         for (const auto& l : labels_)
-            if (l.frame == frame) fail("frame " + std::to_string(frame) + " has two labels, " + q(l.name) + " and " + q(label));
+            if (l.frame == frame)
+                fail("frame " + std::to_string(frame) + " has two labels, " + q(l.name) + " and " + q(label));
         labelFrames_[label] = frame;
         labels_.push_back({label, note(frame)});
     };
@@ -489,9 +498,10 @@ void SymbolReader::readLabels(const json& j) {
         for (const auto& [label, frame] : j.items()) {
             if (!frame.is_number_integer() && !frame.is_number_unsigned())
                 fail("label " + q(label) + " must be given a frame number");
-            const auto n = frame.is_number_unsigned() && frame.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrames)
-                               ? kMaxFrames + 1
-                               : frame.get<std::int64_t>();
+            const auto n =
+                frame.is_number_unsigned() && frame.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrames)
+                    ? kMaxFrames + 1
+                    : frame.get<std::int64_t>();
             if (n < 1 || n > kMaxFrames) fail("label " + q(label) + ": " + notAFrame(n));
             add(label, static_cast<int>(n));
         }
@@ -536,7 +546,8 @@ void SymbolReader::readActions(const json& j) {
             a.first = 1;
             a.last = kToEnd;
             a.rank = 0;
-        } else if (key.find('-') != std::string::npos && key.find('-') > 0 && parseWhole(key.substr(0, key.find('-')))) {
+        } else if (key.find('-') != std::string::npos && key.find('-') > 0 &&
+                   parseWhole(key.substr(0, key.find('-')))) {
             std::tie(a.first, a.last) = span(json(key), what);
             a.rank = 1;
         } else {
@@ -607,21 +618,25 @@ Placement SymbolReader::readPlacement(const json& j) {
     if (content.empty()) fail(what + " shows nothing: give it a symbol, drawing, svg, text or bitmap");
 
     if (content == "text") {
-        checkKeys(j, {"name", "text", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween", "keys",
-                      "html", "format", "width", "height", "autoSize", "multiline", "wordWrap", "selectable",
-                      "mouseEnabled", "editable", "maxLength", "restrict"},
+        checkKeys(j, {"name",     "text",       "frames",       "x",        "y",         "scale",
+                      "scaleX",   "scaleY",     "rotation",     "alpha",    "tween",     "keys",
+                      "html",     "format",     "width",        "height",   "autoSize",  "multiline",
+                      "wordWrap", "selectable", "mouseEnabled", "editable", "maxLength", "restrict"},
                   what, where_);
     } else if (content == "bitmap") {
-        checkKeys(j, {"name", "bitmap", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween", "keys",
-                      "smoothing"},
+        checkKeys(j,
+                  {"name", "bitmap", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween",
+                   "keys", "smoothing"},
                   what, where_);
     } else if (content == "symbol") {
-        checkKeys(j, {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween", "keys",
-                      "params"},
+        checkKeys(j,
+                  {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween",
+                   "keys", "params"},
                   what, where_);
     } else {
-        checkKeys(j, {"name", content.c_str(), "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween",
-                      "keys"},
+        checkKeys(j,
+                  {"name", content.c_str(), "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha",
+                   "tween", "keys"},
                   what, where_);
     }
 
@@ -683,7 +698,8 @@ Placement SymbolReader::readPlacement(const json& j) {
             checkKeys(key, {"frame", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween"}, kw, where_);
             byFrame.emplace_back(frameRef(key["frame"], kw + ".frame"), &key);
         }
-        std::stable_sort(byFrame.begin(), byFrame.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(byFrame.begin(), byFrame.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         // Each keyframe keeps what it does not give from the one before, the
         // first from the child's own pose, which also holds until it.
         Keyframe current = base;
@@ -710,7 +726,8 @@ Layer SymbolReader::readLayer(const json& children, std::string layerName) {
 
 Symbol SymbolReader::read() {
     if (!def_.is_object()) fail("must be an object");
-    checkKeys(def_, {"kind", "frames", "labels", "actions", "class", "layers", "children", "svg", "drawing"}, "it", where_);
+    checkKeys(def_, {"kind", "frames", "labels", "actions", "class", "layers", "children", "svg", "drawing"}, "it",
+              where_);
 
     if (def_.contains("kind")) {
         const std::string kind = text(def_["kind"], "kind");
@@ -727,7 +744,8 @@ Symbol SymbolReader::read() {
         frames = static_cast<int>(f.get<std::int64_t>());
     }
     if (kind_ == SymbolKind::Container) {
-        if (frames && *frames != 1) fail("a container has one frame; make it a clip to give it " + std::to_string(*frames));
+        if (frames && *frames != 1)
+            fail("a container has one frame; make it a clip to give it " + std::to_string(*frames));
         if (def_.contains("labels")) fail("a container has no labels; make it a clip");
         if (def_.contains("actions")) fail("a container has no frame actions; make it a clip");
     }
@@ -758,7 +776,8 @@ Symbol SymbolReader::read() {
     }
 
     const int total = frames.value_or(maxFrame_);
-    if (total < maxFrame_) fail("frame " + std::to_string(maxFrame_) + " is beyond its " + std::to_string(total) + " frames");
+    if (total < maxFrame_)
+        fail("frame " + std::to_string(maxFrame_) + " is beyond its " + std::to_string(total) + " frames");
 
     SymbolBuilder builder(name_, kind_);
     builder.frames(total);
@@ -851,8 +870,8 @@ private:
     };
 
     void startHelpers() {
-        const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
-                                                          kMaxCheckThreads - 1);
+        const std::size_t helpers =
+            std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, kMaxCheckThreads - 1);
         for (std::size_t t = 0; t < helpers; ++t) {
             try {
                 threads_.emplace_back([this] { help(); });
@@ -904,9 +923,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Item> items_;  // in reading order
+    std::deque<Item> items_;                                   // in reading order
     std::unordered_map<std::string_view, std::size_t> texts_;  // a text → its first item
-    std::size_t next_ = 0;  // the next item to check
+    std::size_t next_ = 0;                                     // the next item to check
     bool ending_ = false;
     std::vector<std::thread> threads_;
 };
@@ -1094,7 +1113,8 @@ void AssetLoader::readShared(const SourceFile& file) {
             const fs::path full = resolve(file, def.get<std::string>(), context);
             std::string fault;
             auto data = readPng(full, fault);
-            if (!data) throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) + " " + fault);
+            if (!data)
+                throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) + " " + fault);
             AssetLibrary::Entry entry;
             entry.kind = AssetKind::Bitmap;
             entry.file = file.name;
@@ -1141,9 +1161,7 @@ void AssetLoader::checkReferences() {
 
     for (const auto& p : pending_) {
         const Symbol& s = p.symbol;
-        auto fail = [&](const std::string& what) {
-            throw Error(p.file->name + ": symbol " + q(s.name) + ": " + what);
-        };
+        auto fail = [&](const std::string& what) { throw Error(p.file->name + ": symbol " + q(s.name) + ": " + what); };
         if (options_.requireRegisteredClasses && s.className && !registry.has(*s.className))
             fail("it is bound to the class " + q(*s.className) + ", which is not registered");
         for (const Placement* placement : s.placementsByDepth()) {

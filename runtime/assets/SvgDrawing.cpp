@@ -32,7 +32,8 @@ using HandlePtr = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
 HandlePtr parseHandle(const std::string& id, const std::string& text) {
     GErrorText err;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err.error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err.error);
     if (handle == nullptr) throw Error("Drawing \"" + id + "\" is not valid SVG: " + err.text());
     return HandlePtr(handle);
 }
@@ -212,7 +213,8 @@ bool SvgDrawing::hits(Point local) const {
     const double fx = std::floor((local.x - maskX_) / maskCell_);
     const double fy = std::floor((local.y - maskY_) / maskCell_);
     if (!(fx >= 0 && fy >= 0 && fx < maskWidth_ && fy < maskHeight_)) return false;
-    const auto index = static_cast<std::size_t>(fy) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(fx);
+    const auto index =
+        static_cast<std::size_t>(fy) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(fx);
     return mask_[index] != 0;
 }
 
@@ -252,8 +254,11 @@ void SvgDrawing::buildHitMask() const {
     if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
     makeOpaque(doc.document_element());
     // Style sheets can hide shapes too; an important rule of our own outranks them.
-    doc.document_element().append_child("style").append_child(pugi::node_pcdata).set_value(
-        "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 !important}");
+    doc.document_element()
+        .append_child("style")
+        .append_child(pugi::node_pcdata)
+        .set_value(
+            "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 !important}");
     const std::string opaque = serialise(doc);
     HandlePtr handle = parseHandle(id_, opaque);
 

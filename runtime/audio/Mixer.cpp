@@ -32,10 +32,8 @@ std::string SoundLogRecord::toString() const {
         case Kind::Play:
             return head + "play " + who + " from " + number(ms) + " loops " + std::to_string(loops) + " volume " +
                    number(volume);
-        case Kind::Stop:
-            return head + "stop " + who + " at " + number(ms);
-        case Kind::Volume:
-            return head + "volume " + who + " " + number(volume);
+        case Kind::Stop: return head + "stop " + who + " at " + number(ms);
+        case Kind::Volume: return head + "volume " + who + " " + number(volume);
     }
     return head;
 }
@@ -99,7 +97,8 @@ void Mixer::mix(float* out, std::size_t frames) {
 }
 
 int Mixer::busyChannels() const {
-    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const auto& c) { return c != nullptr; }));
+    return static_cast<int>(
+        std::count_if(channels_.begin(), channels_.end(), [](const auto& c) { return c != nullptr; }));
 }
 
 std::vector<SoundLogRecord> Mixer::takeNewSoundLog() {

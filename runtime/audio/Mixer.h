@@ -35,11 +35,11 @@ struct SoundLogRecord {
     enum class Kind { Play, Stop, Volume };
     std::int64_t tick = 0;  // ticks since the start
     Kind kind = Kind::Play;
-    std::string sound;      // the sound's class name
+    std::string sound;       // the sound's class name
     std::uint64_t play = 0;  // the play's number, counting from 1, to match stops and volumes to plays
-    double ms = 0;          // play: the start position; stop, volume: the position then
-    int loops = 0;          // play: the loop count as asked
-    double volume = 0;      // the channel's volume (for a volume record, the new one)
+    double ms = 0;           // play: the start position; stop, volume: the position then
+    int loops = 0;           // play: the loop count as asked
+    double volume = 0;       // the channel's volume (for a volume record, the new one)
 
     // "tick 3 play sound_menuPress #1 from 0 loops 1 volume 1",
     // "tick 9 volume sound_menuPress #1 0.5", "tick 12 stop sound_menuPress #1 at 300".
@@ -99,15 +99,15 @@ private:
 
     // Shared with the audio thread, guarded by mutex_.
     struct Voice {
-        std::shared_ptr<const SoundData> data;  // null when the channel is free
+        std::shared_ptr<const SoundData> data;    // null when the channel is free
         const std::vector<float>* pcm = nullptr;  // null until the PCM is rendered
-        std::uint64_t order = 0;  // the claim's number: plays start in this order
-        bool started = false;     // heard from the first mix that had its PCM
-        std::size_t first = 0;   // sample each play starts from
-        std::size_t cursor = 0;  // next sample to play
-        std::uint32_t playsLeft = 0;  // this one included; 0 once the PCM is over
+        std::uint64_t order = 0;                  // the claim's number: plays start in this order
+        bool started = false;                     // heard from the first mix that had its PCM
+        std::size_t first = 0;                    // sample each play starts from
+        std::size_t cursor = 0;                   // next sample to play
+        std::uint32_t playsLeft = 0;              // this one included; 0 once the PCM is over
         float volume = 1;
-        float heard = 1;         // volume at the end of the last mix, ramped towards `volume`
+        float heard = 1;  // volume at the end of the last mix, ramped towards `volume`
     };
     mutable std::mutex mutex_;
     std::array<Voice, kChannels> voices_;

@@ -53,8 +53,8 @@ bool SoundChannel::start() {
     if (playing() || isDestroyed() || serial_ != 0) return false;
     auto& mixer = Mixer::instance();
     const std::size_t first = std::min(data_->sampleCount(), SoundData::samplesFor(unitsToMs(startUnits_)));
-    const int slot = mixer.claim(self<SoundChannel>(), first, playUnits_ == 0 ? 0U : plays_,
-                                 static_cast<float>(volume_));
+    const int slot =
+        mixer.claim(self<SoundChannel>(), first, playUnits_ == 0 ? 0U : plays_, static_cast<float>(volume_));
     if (slot < 0) return false;
     slot_ = slot;
     startedAt_ = Clock::instance().now();

@@ -79,16 +79,16 @@ private:
     [[nodiscard]] Units elapsed() const;
 
     std::shared_ptr<const SoundData> data_;
-    Units startUnits_;   // where each play begins, from the sound's beginning
-    Units playUnits_;    // one play, from startUnits_ to the end; 0 for a start at or past the end
-    int loops_;          // as asked, for the log
+    Units startUnits_;  // where each play begins, from the sound's beginning
+    Units playUnits_;   // one play, from startUnits_ to the end; 0 for a start at or past the end
+    int loops_;         // as asked, for the log
     std::uint32_t plays_;
-    Units totalUnits_;   // all plays; saturated far in the future, so the count never overflows
+    Units totalUnits_;  // all plays; saturated far in the future, so the count never overflows
     double volume_;
-    Units startedAt_ = 0;    // clock time of the first play's start
-    Units frozenElapsed_ = 0;  // time played when stopped or complete (read while not playing)
-    int slot_ = -1;            // the mixer channel while playing, else -1
-    std::uint64_t serial_ = 0;  // the play's number in the sound log
+    Units startedAt_ = 0;           // clock time of the first play's start
+    Units frozenElapsed_ = 0;       // time played when stopped or complete (read while not playing)
+    int slot_ = -1;                 // the mixer channel while playing, else -1
+    std::uint64_t serial_ = 0;      // the play's number in the sound log
     std::uint64_t completion_ = 0;  // the booked delay
 };
 

@@ -19,10 +19,10 @@ class LazyPcm;
 struct SoundData {
     static constexpr int kSampleRate = 44100;
 
-    std::string name;            // the sound's class name, shown in the sound log
-    std::vector<float> samples;  // mono, kSampleRate a second; empty while `lazy` is set
-    double lengthMs = 0;         // nominal length
-    bool loop = false;           // authored as a seamless loop (music)
+    std::string name;               // the sound's class name, shown in the sound log
+    std::vector<float> samples;     // mono, kSampleRate a second; empty while `lazy` is set
+    double lengthMs = 0;            // nominal length
+    bool loop = false;              // authored as a seamless loop (music)
     std::shared_ptr<LazyPcm> lazy;  // set for PCM rendered on first need
 
     // The PCM, or null while it is still to be rendered. Any thread.

@@ -23,8 +23,8 @@ using nlohmann::json;
 
 constexpr double kRate = SoundData::kSampleRate;
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kMaxLengthMs = 600000;      // 10 minutes
-constexpr double kMaxSoundingMs = 3600000;   // all notes together: an hour
+constexpr double kMaxLengthMs = 600000;     // 10 minutes
+constexpr double kMaxSoundingMs = 3600000;  // all notes together: an hour
 constexpr std::size_t kMaxNotes = 100000;
 constexpr double kMaxGain = 16;
 constexpr double kDeclickMs = 5;
@@ -143,8 +143,8 @@ const json& required(const json& object, const char* key, const std::string& pat
 
 long whole(const json& value, const std::string& path, long lo, long hi) {
     const bool ok = value.is_number() && std::isfinite(value.get<double>()) &&
-                    value.get<double>() == std::floor(value.get<double>()) && value.get<double>() >= static_cast<double>(lo) &&
-                    value.get<double>() <= static_cast<double>(hi);
+                    value.get<double>() == std::floor(value.get<double>()) &&
+                    value.get<double>() >= static_cast<double>(lo) && value.get<double>() <= static_cast<double>(hi);
     if (!ok)
         fail(path, "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " +
                        shown(value));
@@ -157,9 +157,11 @@ bool boolean(const json& value, const std::string& path) {
 }
 
 Wave readWave(const json& value, const std::string& path) {
-    static const std::pair<const char*, Wave> names[] = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw},   {"noise", Wave::Noise}};
+    static const std::pair<const char*, Wave> names[] = {{"sine", Wave::Sine},
+                                                         {"square", Wave::Square},
+                                                         {"triangle", Wave::Triangle},
+                                                         {"saw", Wave::Saw},
+                                                         {"noise", Wave::Noise}};
     if (value.is_string())
         for (const auto& [name, wave] : names)
             if (value.get<std::string>() == name) return wave;
@@ -186,8 +188,7 @@ std::optional<int> parseNoteName(const std::string& name) {
 
 int midiOf(const json& value, const std::string& path) {
     std::optional<int> midi;
-    if (value.is_string())
-        midi = parseNoteName(value.get<std::string>());
+    if (value.is_string()) midi = parseNoteName(value.get<std::string>());
     else if (value.is_number() && std::isfinite(value.get<double>()) &&
              value.get<double>() == std::floor(value.get<double>()) && std::fabs(value.get<double>()) < 1000)
         midi = static_cast<int>(value.get<double>());
@@ -198,8 +199,7 @@ int midiOf(const json& value, const std::string& path) {
 
 double hertz(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
 
-std::optional<double> readPitch(const json& object, const std::string& path, const char* freqKey,
-                                const char* noteKey) {
+std::optional<double> readPitch(const json& object, const std::string& path, const char* freqKey, const char* noteKey) {
     const json* freq = find(object, freqKey);
     const json* note = find(object, noteKey);
     if (freq && note) fail(path, std::string("has both \"") + freqKey + "\" and \"" + noteKey + "\"; give one");
@@ -210,10 +210,8 @@ std::optional<double> readPitch(const json& object, const std::string& path, con
 
 Lfo readLfo(const json& value, const std::string& path, bool tremolo) {
     requireObject(value, path);
-    if (tremolo)
-        checkKeys(value, path, {"rate", "depth", "wave"});
-    else
-        checkKeys(value, path, {"rate", "depth"});
+    if (tremolo) checkKeys(value, path, {"rate", "depth", "wave"});
+    else checkKeys(value, path, {"rate", "depth"});
     Lfo lfo;
     lfo.rate = number(required(value, "rate", path), at(path, "rate"), 0.1, tremolo ? 1000 : 100);
     lfo.depth = number(required(value, "depth", path), at(path, "depth"), 0, tremolo ? 1 : 2400);
@@ -226,10 +224,9 @@ Lfo readLfo(const json& value, const std::string& path, bool tremolo) {
     return lfo;
 }
 
-constexpr std::initializer_list<const char*> kToneKeys = {"wave",    "attack",      "decay",    "sustain",
-                                                          "release", "volume",      "duty",     "partials",
-                                                          "lowpass", "lowpassEnd",  "highpass", "highpassEnd",
-                                                          "q",       "vibrato",     "tremolo"};
+constexpr std::initializer_list<const char*> kToneKeys = {
+    "wave",    "attack",     "decay",    "sustain",     "release", "volume",  "duty",   "partials",
+    "lowpass", "lowpassEnd", "highpass", "highpassEnd", "q",       "vibrato", "tremolo"};
 
 Tone readTone(const json& object, const std::string& path) {
     Tone tone;
@@ -285,8 +282,8 @@ void readVoice(const json& voice, const std::string& path, Plan& plan) {
     for (const auto& item : voice.items()) {
         const std::string& key = item.key();
         const bool known = std::any_of(kToneKeys.begin(), kToneKeys.end(), [&](const char* k) { return key == k; }) ||
-                           key == "freq" || key == "note" || key == "freqEnd" || key == "noteEnd" ||
-                           key == "start" || key == "duration" || key == "repeat";
+                           key == "freq" || key == "note" || key == "freqEnd" || key == "noteEnd" || key == "start" ||
+                           key == "duration" || key == "repeat";
         if (!known) fail(path, "unknown field \"" + key + "\"");
     }
     Tone tone = readTone(voice, path);
@@ -330,14 +327,16 @@ void readSequence(const json& sequence, const std::string& path, double tempo, P
         requireObject(*instrument, where);
         for (const char* placed : {"freq", "note", "freqEnd", "noteEnd", "start", "duration", "repeat"})
             if (find(*instrument, placed))
-                fail(where, std::string("\"") + placed + "\" does not belong in an instrument (the notes give pitch and time)");
+                fail(where, std::string("\"") + placed +
+                                "\" does not belong in an instrument (the notes give pitch and time)");
         checkKeys(*instrument, where, kToneKeys);
         tone = readTone(*instrument, where);
     }
     tempo = numberOr(sequence, "tempo", path, tempo, 1, 1000);
     const double start = numberOr(sequence, "start", path, 0, 0, kMaxLengthMs);
     const double gate = numberOr(sequence, "gate", path, 0.9, 0, 2, true);
-    const long transpose = find(sequence, "transpose") ? whole(sequence["transpose"], at(path, "transpose"), -48, 48) : 0;
+    const long transpose =
+        find(sequence, "transpose") ? whole(sequence["transpose"], at(path, "transpose"), -48, 48) : 0;
     const long repeat = find(sequence, "repeat") ? whole(sequence["repeat"], at(path, "repeat"), 1, 1000) : 1;
 
     const std::string notesPath = at(path, "notes");
@@ -375,8 +374,7 @@ void readSequence(const json& sequence, const std::string& path, double tempo, P
     plan.tones.push_back(std::move(tone));
     const std::size_t toneIndex = plan.tones.size() - 1;
     const double beatMs = 60000.0 / tempo;
-    if (start + static_cast<double>(repeat) * beatsInAll * beatMs > kMaxLengthMs)
-        fail(path, "ends after 10 minutes");
+    if (start + static_cast<double>(repeat) * beatsInAll * beatMs > kMaxLengthMs) fail(path, "ends after 10 minutes");
     for (long r = 0; r < repeat; ++r) {
         double beat = static_cast<double>(r) * beatsInAll;
         for (const Step& step : steps) {
@@ -459,20 +457,16 @@ double blep(double t, double dt) {
 
 double oscillate(Wave wave, double phase, double dt, double duty) {
     switch (wave) {
-        case Wave::Sine:
-            return std::sin(kTwoPi * phase);
+        case Wave::Sine: return std::sin(kTwoPi * phase);
         case Wave::Square: {
             double v = phase < duty ? 1 : -1;
             v += blep(phase, dt);
             v -= blep(std::fmod(phase + 1 - duty, 1.0), dt);
             return v - (2 * duty - 1);  // no DC offset for narrow pulses
         }
-        case Wave::Triangle:
-            return 4 * std::fabs(phase - 0.5) - 1;
-        case Wave::Saw:
-            return 2 * phase - 1 - blep(phase, dt);
-        case Wave::Noise:
-            break;
+        case Wave::Triangle: return 4 * std::fabs(phase - 0.5) - 1;
+        case Wave::Saw: return 2 * phase - 1 - blep(phase, dt);
+        case Wave::Noise: break;
     }
     return 0;
 }
@@ -535,7 +529,8 @@ void renderNote(const Note& note, const Tone& tone, std::uint32_t seed, std::vec
         }
 
         double pitch = freq;
-        if (tone.vibrato) pitch *= std::exp2(tone.vibrato->depth / 1200 * std::sin(kTwoPi * tone.vibrato->rate * seconds));
+        if (tone.vibrato)
+            pitch *= std::exp2(tone.vibrato->depth / 1200 * std::sin(kTwoPi * tone.vibrato->rate * seconds));
         if (i < gate) freq *= glide;
 
         double sample = 0;
@@ -604,7 +599,8 @@ Plan readRecipe(const json& recipe, double& lengthMs, bool& loop, double& volume
     }
     if (plan.notes.empty() && plan.gatesEnd == 0) fail("", "a sound recipe needs at least one voice or sequence");
     lengthMs = find(recipe, "length") ? number(recipe["length"], "length", 0, kMaxLengthMs, true)
-                                      : loop ? plan.gatesEnd : plan.contentEnd;
+               : loop                 ? plan.gatesEnd
+                                      : plan.contentEnd;
     return plan;
 }
 
@@ -640,8 +636,7 @@ std::vector<float> Synth::render(const SoundRecipe& recipe) {
         for (std::size_t i = length; i < pcm.size(); ++i) pcm[i % length] += pcm[i];
     } else if (content > length) {
         const std::size_t fade = std::min(length, SoundData::samplesFor(kDeclickMs));
-        for (std::size_t k = 0; k < fade; ++k)
-            pcm[length - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
+        for (std::size_t k = 0; k < fade; ++k) pcm[length - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     }
     pcm.resize(length);
     const auto volume = static_cast<float>(recipe.volume_);

@@ -36,7 +36,8 @@ public:
     // A creatable class: made with rt::make<T>() (init() runs).
     template <class T>
     void registerClass(const std::string& name) {
-        add(name, [](const CreateArgs&) -> std::shared_ptr<Object> { return make<T>(); }, checkFor<T>());
+        add(
+            name, [](const CreateArgs&) -> std::shared_ptr<Object> { return make<T>(); }, checkFor<T>());
     }
     template <class T>
     void registerClass(const std::string& name, Factory factory) {

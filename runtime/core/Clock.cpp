@@ -30,10 +30,8 @@ BoundaryHandler& boundary() {
 
 void setBoundary(BoundaryHandler handler) { boundary() = std::move(handler); }
 void atBoundary(const std::function<void()>& work) {
-    if (boundary())
-        boundary()(work);
-    else
-        work();
+    if (boundary()) boundary()(work);
+    else work();
 }
 
 Clock& Clock::instance() {

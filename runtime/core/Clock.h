@@ -61,8 +61,8 @@ private:
     std::uint64_t nextSeq() { return ++seq_; }
     struct Entry {
         Units due;
-        std::uint64_t order;    // creation order of the timer or delay
-        std::uint64_t armSeq;   // when it was started: later than the step's start means "next tick"
+        std::uint64_t order;   // creation order of the timer or delay
+        std::uint64_t armSeq;  // when it was started: later than the step's start means "next tick"
         std::uint64_t generation;
         std::uint64_t delayId;  // 0 for a timer
         std::weak_ptr<Timer> timer;

@@ -28,13 +28,19 @@ public:
     // Shared pointer to the target, when it is owned by one.
     [[nodiscard]] std::shared_ptr<EventDispatcher> targetRef() const { return targetRef_.lock(); }
     template <class T>
-    [[nodiscard]] T* targetAs() const { return dynamic_cast<T*>(target_); }
+    [[nodiscard]] T* targetAs() const {
+        return dynamic_cast<T*>(target_);
+    }
     template <class T>
-    [[nodiscard]] T* currentTargetAs() const { return dynamic_cast<T*>(currentTarget_); }
+    [[nodiscard]] T* currentTargetAs() const {
+        return dynamic_cast<T*>(currentTarget_);
+    }
 
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
-    void preventDefault() { if (cancelable_) prevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) prevented_ = true;
+    }
     [[nodiscard]] bool isDefaultPrevented() const { return prevented_; }
     [[nodiscard]] bool hasBeenDispatched() const { return dispatched_; }
 

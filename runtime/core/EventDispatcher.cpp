@@ -12,7 +12,8 @@ std::uint64_t nextListenerOrder() {
     return ++order;
 }
 
-bool matches(const EventDispatcher::Listener& l, bool capture, const void* receiverKey, const std::string& functionKey) {
+bool matches(const EventDispatcher::Listener& l, bool capture, const void* receiverKey,
+             const std::string& functionKey) {
     return l.capture == capture && l.receiverKey == receiverKey && l.functionKey == functionKey;
 }
 
@@ -86,8 +87,8 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerTo
         owner = token.owner->weak_from_this();
         if (owner.expired()) throw Error("a listener's owner must be owned by a shared_ptr (add listeners in init())");
     }
-    addListener(type, useCapture, priority, token.owner, "token#" + token.key, token.owner != nullptr,
-                std::move(owner), std::move(fn));
+    addListener(type, useCapture, priority, token.owner, "token#" + token.key, token.owner != nullptr, std::move(owner),
+                std::move(fn));
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const ListenerToken& token, bool useCapture) {
@@ -97,7 +98,8 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto found = listeners_.find(type);
     if (found == listeners_.end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(), [](const ListenerPtr& l) { return !receiverGone(*l); });
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [](const ListenerPtr& l) { return !receiverGone(*l); });
 }
 
 void EventDispatcher::removeAllEventListeners() {

@@ -69,11 +69,13 @@ public:
         (void)useWeakReference;  // receivers are always held weakly
         static_assert(std::is_base_of_v<Event, E>, "a handler takes an Event or a subclass");
         std::weak_ptr<Object> weak = static_cast<Object*>(receiver)->weak_from_this();
-        if (weak.expired()) throw Error("a listener's receiver must be owned by a shared_ptr (add listeners in init())");
-        addListener(type, useCapture, priority, static_cast<const Object*>(receiver), memberKey(handler), true, std::move(weak),
-                    [receiver, handler](Event& event) {
+        if (weak.expired())
+            throw Error("a listener's receiver must be owned by a shared_ptr (add listeners in init())");
+        addListener(type, useCapture, priority, static_cast<const Object*>(receiver), memberKey(handler), true,
+                    std::move(weak), [receiver, handler](Event& event) {
                         E* typed = dynamic_cast<E*>(&event);
-                        if (!typed) throw TypeError("event " + event.type() + " cannot be passed as the handler's type");
+                        if (!typed)
+                            throw TypeError("event " + event.type() + " cannot be passed as the handler's type");
                         (receiver->*handler)(*typed);
                     });
     }

@@ -3,7 +3,8 @@
 namespace rt {
 
 bool Bitmap::hitsOwnContent(Point local) const {
-    return data_ && Rect{0, 0, static_cast<double>(data_->width()), static_cast<double>(data_->height())}.contains(local);
+    return data_ &&
+           Rect{0, 0, static_cast<double>(data_->width()), static_cast<double>(data_->height())}.contains(local);
 }
 
 std::optional<Rect> Bitmap::ownContentBounds() const {

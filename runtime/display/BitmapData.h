@@ -30,7 +30,9 @@ public:
     void setPixel(int x, int y, std::uint32_t argb);
 
     // For encoders and the renderer: `width()` values per row.
-    [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    [[nodiscard]] const std::uint32_t* row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     [[nodiscard]] std::uint32_t* mutableRow(int y);
     [[nodiscard]] const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     // Raised by every change, so a renderer can cache a surface of it.

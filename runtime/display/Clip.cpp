@@ -111,7 +111,8 @@ void Clip::gotoFrame(int frame) {
 
 int Clip::frameOf(const std::string& label) const {
     if (auto frame = frameOfLabel(label)) return *frame;
-    throw ArgumentError("label \"" + label + "\" not found in clip \"" + name() + "\" (symbol \"" + symbolName() + "\")");
+    throw ArgumentError("label \"" + label + "\" not found in clip \"" + name() + "\" (symbol \"" + symbolName() +
+                        "\")");
 }
 
 void Clip::runAction(int frame) {

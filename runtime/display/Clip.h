@@ -116,8 +116,8 @@ private:
     int currentFrame_ = 1;
     bool playing_ = false;
     bool initialActionPending_ = false;
-    std::uint64_t frameSerial_ = 0;  // raised on every frame entered: a nested goto supersedes the outer one
-    std::vector<Action> actions_;    // index frame − 1
+    std::uint64_t frameSerial_ = 0;        // raised on every frame entered: a nested goto supersedes the outer one
+    std::vector<Action> actions_;          // index frame − 1
     std::vector<TimelineChild> timeline_;  // live spans, by depth
 };
 

@@ -35,7 +35,8 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     if (child.get() == this) throw ArgumentError("addChild: an object cannot be added to itself");
     if (const Container* c = child->asContainer(); c && c->contains(this))
         throw ArgumentError("addChild: an object cannot be added to one of its own descendants");
-    if (dynamic_cast<const Stage*>(child.get())) throw ArgumentError("addChild: a stage cannot be added to a container");
+    if (dynamic_cast<const Stage*>(child.get()))
+        throw ArgumentError("addChild: a stage cannot be added to a container");
 
     // Leave the old parent (its handlers may put the child somewhere else again).
     for (int tries = 0; child->parent_ && child->parent_ != this && tries < 3; ++tries)

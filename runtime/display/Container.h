@@ -42,7 +42,9 @@ public:
     // The removed child, or null (nothing happens) for a non-child.
     std::shared_ptr<DisplayObject> removeChild(const DisplayObject* child);
     template <class T>
-    std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<T>& child) { return removeChild(child.get()); }
+    std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<T>& child) {
+        return removeChild(child.get());
+    }
     // Null for an index out of range.
     std::shared_ptr<DisplayObject> removeChildAt(int index);
     void removeChildren();
@@ -50,18 +52,24 @@ public:
     // Whether `object` is this container or one of its descendants.
     [[nodiscard]] bool contains(const DisplayObject* object) const;
     template <class T>
-    [[nodiscard]] bool contains(const std::shared_ptr<T>& object) const { return contains(object.get()); }
+    [[nodiscard]] bool contains(const std::shared_ptr<T>& object) const {
+        return contains(object.get());
+    }
     [[nodiscard]] int numChildren() const { return static_cast<int>(children_.size()); }
     // Null for an index out of range.
     [[nodiscard]] std::shared_ptr<DisplayObject> childAt(int index) const;
     // −1 for a non-child.
     [[nodiscard]] int childIndex(const DisplayObject* child) const;
     template <class T>
-    [[nodiscard]] int childIndex(const std::shared_ptr<T>& child) const { return childIndex(child.get()); }
+    [[nodiscard]] int childIndex(const std::shared_ptr<T>& child) const {
+        return childIndex(child.get());
+    }
     // Index clamped to 0 … numChildren − 1; a non-child: nothing.
     void setChildIndex(const DisplayObject* child, int index);
     template <class T>
-    void setChildIndex(const std::shared_ptr<T>& child, int index) { setChildIndex(child.get(), index); }
+    void setChildIndex(const std::shared_ptr<T>& child, int index) {
+        setChildIndex(child.get(), index);
+    }
     // Direct children only: the lowest-index child of that name, or null.
     [[nodiscard]] std::shared_ptr<DisplayObject> childByName(std::string_view name) const;
     template <class T>

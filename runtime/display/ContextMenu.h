@@ -46,9 +46,8 @@ private:
 // The built-in entries, below the custom ones, in this order.
 enum class BuiltInMenuItem { ZoomIn, ZoomOut, ShowAll, QualityLow, QualityMedium, QualityHigh, Print };
 inline constexpr BuiltInMenuItem kBuiltInMenuItems[] = {
-    BuiltInMenuItem::ZoomIn,     BuiltInMenuItem::ZoomOut,       BuiltInMenuItem::ShowAll,
-    BuiltInMenuItem::QualityLow, BuiltInMenuItem::QualityMedium, BuiltInMenuItem::QualityHigh,
-    BuiltInMenuItem::Print,
+    BuiltInMenuItem::ZoomIn,        BuiltInMenuItem::ZoomOut,     BuiltInMenuItem::ShowAll, BuiltInMenuItem::QualityLow,
+    BuiltInMenuItem::QualityMedium, BuiltInMenuItem::QualityHigh, BuiltInMenuItem::Print,
 };
 [[nodiscard]] const char* caption(BuiltInMenuItem item);
 

@@ -156,7 +156,9 @@ public:
     // rectangles. An empty object gives a zero-size box at its origin.
     [[nodiscard]] Rect getBounds(const DisplayObject* space) const;
     template <class T>
-    [[nodiscard]] Rect getBounds(const std::shared_ptr<T>& space) const { return getBounds(space.get()); }
+    [[nodiscard]] Rect getBounds(const std::shared_ptr<T>& space) const {
+        return getBounds(space.get());
+    }
     // In own coordinates (no transform of this object).
     [[nodiscard]] Rect localBounds() const { return getBounds(this); }
     // Size in the parent's space.
@@ -187,7 +189,10 @@ public:
     // Whether this object's own content (not its children) covers a point in own
     // coordinates: drawings and graphics by shape at full opacity, bitmaps and
     // text fields by their box.
-    [[nodiscard]] virtual bool hitsOwnContent(Point local) const { (void)local; return false; }
+    [[nodiscard]] virtual bool hitsOwnContent(Point local) const {
+        (void)local;
+        return false;
+    }
     // Whether the point (own coordinates) lies inside the clip rectangle, if any.
     [[nodiscard]] bool clipAllows(Point local) const { return !clipRect_ || clipRect_->contains(local); }
     // Whether the point (root coordinates) lies on the mask's filled content, if any.
@@ -300,7 +305,7 @@ private:
     std::vector<Filter> filters_;
 
     mutable std::optional<Extent> extent_;
-    mutable bool extentStale_ = true;     // when set, so is every ancestor's
+    mutable bool extentStale_ = true;      // when set, so is every ancestor's
     mutable std::uint64_t extentEra_ = 0;  // forgetHitExtents() calls it was built after
 };
 

@@ -67,8 +67,8 @@ public:
     }
     void operator()(const gfx::DrawRect& r) {
         flushStroke();
-        const std::vector<Point> corners{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
-                                         {r.x, r.y + r.height}};
+        const std::vector<Point> corners{
+            {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
         if (hasFill_) {
             finishOutline();
             std::get<gfx::Fill>(items_[fill_]).outlines.push_back(corners);

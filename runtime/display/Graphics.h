@@ -33,10 +33,19 @@ struct LineStyle {
     std::uint32_t colour = 0;
     double alpha = 1;
 };
-struct MoveTo { double x, y; };
-struct LineTo { double x, y; };
-struct BeginFill { std::uint32_t colour; double alpha; };
-struct DrawRect { double x, y, width, height; };
+struct MoveTo {
+    double x, y;
+};
+struct LineTo {
+    double x, y;
+};
+struct BeginFill {
+    std::uint32_t colour;
+    double alpha;
+};
+struct DrawRect {
+    double x, y, width, height;
+};
 struct EndFill {};
 using Command = std::variant<LineStyle, MoveTo, LineTo, BeginFill, DrawRect, EndFill>;
 

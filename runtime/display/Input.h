@@ -116,10 +116,10 @@ private:
 
     bool pointerInside_ = false;  // a move (or press) came since the start or the last pointerLeft
     bool buttonDown_ = false;
-    bool ctrl_ = false;   // modifiers as the last key event left them, for mouse events
+    bool ctrl_ = false;  // modifiers as the last key event left them, for mouse events
     bool shift_ = false;
 
-    std::weak_ptr<InteractiveObject> pressed_;  // the target of the press being held
+    std::weak_ptr<InteractiveObject> pressed_;    // the target of the press being held
     std::weak_ptr<InteractiveObject> lastClick_;  // a click a second one may turn into a double click
     double lastClickMs_ = 0;
 

@@ -2,9 +2,7 @@
 
 namespace rt {
 
-bool Shape::hitsOwnContent(Point local) const {
-    return (drawing_ && drawing_->hits(local)) || graphics_.hits(local);
-}
+bool Shape::hitsOwnContent(Point local) const { return (drawing_ && drawing_->hits(local)) || graphics_.hits(local); }
 
 namespace {
 std::optional<Rect> withDrawing(std::optional<Rect> box, const Drawing* drawing, bool forHits) {

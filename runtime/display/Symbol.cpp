@@ -122,7 +122,8 @@ std::shared_ptr<DisplayObject> SymbolLibrary::buildSymbol(const std::shared_ptr<
         const std::string& className = *symbol->className;
         auto& registry = ClassRegistry::instance();
         if (!registry.has(className))
-            throw Error("symbol \"" + symbol->name + "\" is bound to class \"" + className + "\", which is not registered");
+            throw Error("symbol \"" + symbol->name + "\" is bound to class \"" + className +
+                        "\", which is not registered");
         object = std::dynamic_pointer_cast<DisplayObject>(registry.create(className));
         auto* sprite = dynamic_cast<Sprite*>(object.get());
         if (!sprite || context.takenBy != sprite)
@@ -229,7 +230,8 @@ Symbol SymbolBuilder::build() const {
     for (const auto& [frame, a] : s.actions) total = std::max(total, frame);
     if (frames_) {
         if (*frames_ < 1) fail("a symbol has at least one frame");
-        if (*frames_ < total) fail("frame " + std::to_string(total) + " is beyond its " + std::to_string(*frames_) + " frames");
+        if (*frames_ < total)
+            fail("frame " + std::to_string(total) + " is beyond its " + std::to_string(*frames_) + " frames");
         total = *frames_;
     }
     if (s.kind == SymbolKind::Container && total != 1) fail("a container symbol has one frame");
@@ -254,11 +256,15 @@ Symbol SymbolBuilder::build() const {
     for (auto& layer : s.layers) {
         for (auto& p : layer.placements) {
             const std::string who = "placement \"" + p.name + "\"";
-            if (p.first < 1 || p.last < p.first) fail(who + " spans frames " + std::to_string(p.first) + "-" + std::to_string(p.last));
-            if (const auto* ref = std::get_if<SymbolRef>(&p.content); ref && ref->name.empty()) fail(who + " names no symbol");
-            if (const auto* d = std::get_if<std::shared_ptr<const Drawing>>(&p.content); d && !*d) fail(who + " has no drawing");
+            if (p.first < 1 || p.last < p.first)
+                fail(who + " spans frames " + std::to_string(p.first) + "-" + std::to_string(p.last));
+            if (const auto* ref = std::get_if<SymbolRef>(&p.content); ref && ref->name.empty())
+                fail(who + " names no symbol");
+            if (const auto* d = std::get_if<std::shared_ptr<const Drawing>>(&p.content); d && !*d)
+                fail(who + " has no drawing");
             if (const auto* b = std::get_if<BitmapSpec>(&p.content); b && !b->data) fail(who + " has no bitmap");
-            std::stable_sort(p.keys.begin(), p.keys.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+            std::stable_sort(p.keys.begin(), p.keys.end(),
+                             [](const auto& a, const auto& b) { return a.frame < b.frame; });
             for (std::size_t i = 0; i < p.keys.size(); ++i) {
                 if (p.keys[i].frame < p.first || p.keys[i].frame > p.last)
                     fail(who + " has a keyframe on frame " + std::to_string(p.keys[i].frame) + ", outside its span");

@@ -40,7 +40,9 @@ struct FrameAction {
     [[nodiscard]] static FrameAction stop() { return {Kind::Stop, 1}; }
     [[nodiscard]] static FrameAction play() { return {Kind::Play, 1}; }
     [[nodiscard]] static FrameAction stopAt(std::variant<int, std::string> t) { return {Kind::StopAt, std::move(t)}; }
-    [[nodiscard]] static FrameAction playFrom(std::variant<int, std::string> t) { return {Kind::PlayFrom, std::move(t)}; }
+    [[nodiscard]] static FrameAction playFrom(std::variant<int, std::string> t) {
+        return {Kind::PlayFrom, std::move(t)};
+    }
 };
 
 // A child's pose from this keyframe on; with `tween`, moving linearly to the
@@ -67,7 +69,7 @@ struct TextFieldSpec {
     bool mouseEnabled = true;
     bool editable = false;
     int maxLength = 0;
-    std::optional<std::string> restrict{};
+    std::optional<std::string> restrict {};
 };
 struct BitmapSpec {
     std::shared_ptr<BitmapData> data{};  // shared by every instance
@@ -83,7 +85,7 @@ struct Placement {
     PlacementContent content{};
     int first = 1;
     int last = 1;
-    std::vector<Keyframe> keys{};  // by frame; the builder adds one at `first` when missing
+    std::vector<Keyframe> keys{};               // by frame; the builder adds one at `first` when missing
     std::map<std::string, Value> parameters{};  // for a bound program class
 };
 
@@ -102,10 +104,10 @@ struct Symbol {
     std::string name;  // the class name in the library ("Art_main")
     SymbolKind kind = SymbolKind::Clip;
     int totalFrames = 1;
-    std::vector<FrameLabel> labels{};          // by frame, at most one a frame
-    std::map<int, FrameAction> actions{};      // frame → authored action
-    std::vector<Layer> layers{};               // bottom first
-    std::optional<std::string> className{};    // a registered program class to build
+    std::vector<FrameLabel> labels{};        // by frame, at most one a frame
+    std::map<int, FrameAction> actions{};    // frame → authored action
+    std::vector<Layer> layers{};             // bottom first
+    std::optional<std::string> className{};  // a registered program class to build
 
     [[nodiscard]] std::optional<int> frameOfLabel(const std::string& label) const;
     // The placements in depth order (bottom first); a placement's index here is its depth.
@@ -119,7 +121,10 @@ private:
     struct DepthCache {
         DepthCache() = default;
         DepthCache(const DepthCache&) {}
-        DepthCache& operator=(const DepthCache&) { list.clear(); return *this; }
+        DepthCache& operator=(const DepthCache&) {
+            list.clear();
+            return *this;
+        }
         std::vector<const Placement*> list;
     };
     mutable DepthCache byDepth_;

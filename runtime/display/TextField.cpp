@@ -86,9 +86,9 @@ std::string decodeEntity(const std::string& name) {
         for (char ch : digits) {
             if (!(hex ? std::isxdigit(static_cast<unsigned char>(ch)) : std::isdigit(static_cast<unsigned char>(ch))))
                 return {};
-            cp = cp * (hex ? 16 : 10) +
-                 static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                                                                                    : std::tolower(ch) - 'a' + 10);
+            cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(ch))
+                                                                  ? ch - '0'
+                                                                  : std::tolower(ch) - 'a' + 10);
         }
         if (cp == 0 || cp > 0x10FFFF) return {};
         return encode(std::u32string(1, cp));
@@ -146,7 +146,7 @@ void TextField::setText(const std::string& text) {
 void TextField::setHtmlText(const std::string& markup) {
     html_ = markup;
     markup_.clear();
-    std::string run;          // text outside any paragraph, or inside the open one
+    std::string run;  // text outside any paragraph, or inside the open one
     bool inParagraph = false;
     std::string styleClass;
     auto flush = [&](bool force) {

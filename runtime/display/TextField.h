@@ -163,8 +163,8 @@ private:
     void rebuildParagraphs();
     [[nodiscard]] const TextMetrics& metrics() const;
 
-    std::string text_;   // plain text, lines split by '\n'
-    std::string html_;   // markup as last set, or empty
+    std::string text_;  // plain text, lines split by '\n'
+    std::string html_;  // markup as last set, or empty
     struct MarkupParagraph {
         std::string text;
         std::string styleClass;

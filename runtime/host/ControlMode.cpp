@@ -152,12 +152,9 @@ Json pressKey(Call& c) {
     bool ctrl = false;
     bool shift = false;
     for (std::size_t i = 2; i < c.args.size(); ++i) {
-        if (c.args[i] == "ctrl")
-            ctrl = true;
-        else if (c.args[i] == "shift")
-            shift = true;
-        else
-            (i == 2 ? ctrl : shift) = flag(c.args[i]);
+        if (c.args[i] == "ctrl") ctrl = true;
+        else if (c.args[i] == "shift") shift = true;
+        else (i == 2 ? ctrl : shift) = flag(c.args[i]);
     }
     c.host.key(code, character, ctrl, shift);
     return ok();

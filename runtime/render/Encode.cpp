@@ -5,10 +5,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -169,8 +169,8 @@ std::vector<std::uint8_t> pngOf(const ArgbRows& in) {
 
 std::vector<std::uint8_t> encodePng(const BitmapData& data) {
     if (data.isEmpty()) throw Error("cannot encode an empty bitmap as PNG");
-    return pngOf({data.row(0), data.width(), data.height(), static_cast<std::size_t>(data.width()), false,
-                  data.transparent()});
+    return pngOf(
+        {data.row(0), data.width(), data.height(), static_cast<std::size_t>(data.width()), false, data.transparent()});
 }
 
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {

@@ -15,10 +15,10 @@ namespace rt::detail {
 
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 150;               // entries unused this long are dropped
-constexpr std::uint64_t kSweepEvery = 30;                // frames between sweeps
-constexpr std::size_t kDrawingBudget = 256u << 20;       // bytes of cached drawing surfaces
-constexpr long long kMaxCachedPixels = 4ll << 20;        // larger pictures are drawn directly
+constexpr std::uint64_t kKeepFrames = 150;          // entries unused this long are dropped
+constexpr std::uint64_t kSweepEvery = 30;           // frames between sweeps
+constexpr std::size_t kDrawingBudget = 256u << 20;  // bytes of cached drawing surfaces
+constexpr long long kMaxCachedPixels = 4ll << 20;   // larger pictures are drawn directly
 
 double clamp01(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 
@@ -183,7 +183,8 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     const Rect b = through.transformBox(svg.bounds());
     const double left = std::floor(b.left()) - 1, top = std::floor(b.top()) - 1;
     const double right = std::ceil(b.right()) + 1, bottom = std::ceil(b.bottom()) + 1;
-    if (!(right - left > 0 && bottom - top > 0) || (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels)) {
+    if (!(right - left > 0 && bottom - top > 0) ||
+        (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels)) {
         e.tooLarge = true;
         return nullptr;
     }
@@ -208,7 +209,8 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
     cairo_destroy(cr);
     cairo_surface_flush(c.surface);
     e.cached = c;
-    drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(c.surface)) * static_cast<std::size_t>(c.height);
+    drawingBytes_ +=
+        static_cast<std::size_t>(cairo_image_surface_get_stride(c.surface)) * static_cast<std::size_t>(c.height);
     return &e.cached;
 }
 
@@ -289,7 +291,9 @@ void Painter::drawChild(const DisplayObject& object, const Matrix& parentDevice)
     drawChild(cr_, object, parentDevice, 1.0, false);
 }
 
-void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) { drawObject(cr_, object, device, 1.0, false); }
+void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) {
+    drawObject(cr_, object, device, 1.0, false);
+}
 
 void Painter::prepareAhead(std::vector<std::weak_ptr<const DisplayObject>>& queue) {
     long long pixels = 0;
@@ -399,7 +403,8 @@ void clearRegion(cairo_surface_t* surface, int x0, int y0, int x1, int y1) {
     const int stride = cairo_image_surface_get_stride(surface);
     const int bytes = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
     for (int y = y0; y < y1; ++y)
-        std::memset(data + static_cast<std::ptrdiff_t>(y) * stride + x0 * bytes, 0, static_cast<std::size_t>((x1 - x0) * bytes));
+        std::memset(data + static_cast<std::ptrdiff_t>(y) * stride + x0 * bytes, 0,
+                    static_cast<std::size_t>((x1 - x0) * bytes));
     cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
 }
 }  // namespace
@@ -539,7 +544,8 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix
 void Painter::drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
     if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         if (const auto& drawing = shape->drawing())
-            if (const auto* svg = dynamic_cast<const SvgDrawing*>(drawing.get())) drawSvg(cr, drawing, *svg, device, alpha);
+            if (const auto* svg = dynamic_cast<const SvgDrawing*>(drawing.get()))
+                drawSvg(cr, drawing, *svg, device, alpha);
         drawGraphics(cr, shape->graphics(), device, alpha, maskMode);
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         drawGraphics(cr, sprite->graphics(), device, alpha, maskMode);

@@ -164,8 +164,8 @@ private:
     void drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode);
     void drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& device, double alpha, bool maskMode);
     void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device, double alpha);
-    void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                 const Matrix& device, double alpha);
+    void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg, const Matrix& device,
+                 double alpha);
     void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
     // Makes pictures of the drawings under `object` not made yet, while
     // `pixels` stays under the frame's allowance; false when it ran out first.

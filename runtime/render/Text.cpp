@@ -44,7 +44,8 @@ public:
     }
 
     // Ascent and descent (pixels) of the font the description picks first.
-    [[nodiscard]] std::pair<double, double> verticalMetrics(const TextFormat& format, const PangoFontDescription* desc) {
+    [[nodiscard]] std::pair<double, double> verticalMetrics(const TextFormat& format,
+                                                            const PangoFontDescription* desc) {
         const auto key = std::make_tuple(format.font, format.size, format.bold);
         auto found = metrics_.find(key);
         if (found != metrics_.end()) return found->second;
@@ -170,7 +171,8 @@ void drawText(cairo_t* cr, const TextField& field, const TextLayout& layout, dou
         double x = TextField::kGutter - line.left;
         if (format.align == TextAlign::Center) x += (area - line.width) / 2;
         else if (format.align == TextAlign::Right) x += area - line.width;
-        const std::uint32_t colour = line.paragraph < paragraphs.size() ? paragraphs[line.paragraph].colour : format.colour;
+        const std::uint32_t colour =
+            line.paragraph < paragraphs.size() ? paragraphs[line.paragraph].colour : format.colour;
         cairo_set_source_rgba(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
                               (colour & 0xFF) / 255.0, alpha);
         cairo_move_to(cr, x, top + layout.ascent());

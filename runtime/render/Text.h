@@ -23,7 +23,7 @@ public:
         PangoLayoutLine* line = nullptr;  // owned by the layout, valid until the next relayout
         double left = 0;                  // the line's logical left, in pixels
         double width = 0;
-        std::size_t paragraph = 0;        // index of the paragraph the line belongs to
+        std::size_t paragraph = 0;  // index of the paragraph the line belongs to
     };
 
     TextLayout() = default;

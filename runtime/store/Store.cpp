@@ -419,7 +419,8 @@ void Record::write(const std::string& text) {
     }
     if (::fsync(fd) != 0) throw abandon(tempFailed(errno), true);
     if (::rename(temp.c_str(), file_.c_str()) != 0)
-        throw abandon("cannot replace " + file_.string() + " with " + temp.string() + ": " + describeErrno(errno), true);
+        throw abandon("cannot replace " + file_.string() + " with " + temp.string() + ": " + describeErrno(errno),
+                      true);
     ::close(fd);
     syncDirectory(file_.parent_path());
     lastWritten_ = text;
@@ -540,7 +541,8 @@ std::shared_ptr<Record> Store::open(const std::string& name, const std::string& 
         // for whoever wants to look at it.
         const auto aside = setAside(file);
         log("store: the record file " + file.string() + " is unreadable (" + e.what() + "); " +
-            (aside ? "moved aside to " + aside->string() : std::string("it could not be moved aside and is left as it is")) +
+            (aside ? "moved aside to " + aside->string()
+                   : std::string("it could not be moved aside and is left as it is")) +
             ", the record starts empty");
         record->slots_.clear();
         record->lastWritten_ = record->serialized();

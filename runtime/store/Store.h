@@ -132,11 +132,11 @@ private:
     friend class Store;
     struct Slot {
         std::string key;
-        StoreValue value;                   // a plain value, when alias is empty
-        std::string alias;                  // a typed object's class alias
-        std::shared_ptr<Storable> object;   // the live object; none for an unregistered alias
-        StoreValue storedFields;            // the fields as read: written back for an unregistered
-                                            // alias, fields the class does not write kept otherwise
+        StoreValue value;                  // a plain value, when alias is empty
+        std::string alias;                 // a typed object's class alias
+        std::shared_ptr<Storable> object;  // the live object; none for an unregistered alias
+        StoreValue storedFields;           // the fields as read: written back for an unregistered
+                                           // alias, fields the class does not write kept otherwise
     };
 
     [[nodiscard]] Slot* find(const std::string& key);
@@ -152,7 +152,7 @@ private:
     std::string name_;
     std::string path_;
     std::filesystem::path file_;
-    std::list<Slot> slots_;  // a list, so that get() pointers survive later sets
+    std::list<Slot> slots_;    // a list, so that get() pointers survive later sets
     std::string lastWritten_;  // serialised form of what the file holds
 };
 
@@ -211,10 +211,8 @@ public:
     static void registerAlias(const std::string& alias) {
         static_assert(std::is_base_of_v<Storable, T>, "a typed object's class implements rt::Storable");
         addAlias(alias, typeid(T), []() -> std::shared_ptr<Storable> {
-            if constexpr (std::is_base_of_v<Object, T>)
-                return make<T>();
-            else
-                return std::make_shared<T>();
+            if constexpr (std::is_base_of_v<Object, T>) return make<T>();
+            else return std::make_shared<T>();
         });
     }
     static void unregisterAlias(const std::string& alias);

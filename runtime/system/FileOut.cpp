@@ -49,8 +49,7 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder, const st
     if (!isPlainFileName(stem + extension)) throw ArgumentError("not a file name: \"" + stem + extension + "\"");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec))
-        throw Error("cannot make the folder \"" + folder.string() + "\"");
+    if (!std::filesystem::is_directory(folder, ec)) throw Error("cannot make the folder \"" + folder.string() + "\"");
     for (int n = 0; n < kMaxSuffix; ++n) {
         const std::string name = n == 0 ? stem + extension : stem + " (" + std::to_string(n) + ")" + extension;
         const std::filesystem::path file = folder / name;

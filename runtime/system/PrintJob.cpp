@@ -66,8 +66,8 @@ void PrintJob::addPageScaled(const DisplayObject& sprite, const Rect& area, doub
     if (page_) throw Error("print: the job takes one page");
     if (area.isEmpty() || !finite(area)) throw Error("print: the page's area is empty");
     // What of the area lands on the printable page, in points from its top-left.
-    const Rect onPage = Rect{at.x, at.y, area.width * scale, area.height * scale}.intersection(
-        Rect{0, 0, kPageWidth, kPageHeight});
+    const Rect onPage =
+        Rect{at.x, at.y, area.width * scale, area.height * scale}.intersection(Rect{0, 0, kPageWidth, kPageHeight});
 
     const double ppp = kPixelsPerPoint;
     BitmapData bitmap(std::ceil(onPage.width * ppp), std::ceil(onPage.height * ppp), false, 0xFFFFFFFF);
@@ -78,9 +78,8 @@ void PrintJob::addPageScaled(const DisplayObject& sprite, const Rect& area, doub
                           scale * ppp,
                           (at.x - onPage.x - area.x * scale) * ppp,
                           (at.y - onPage.y - area.y * scale) * ppp};
-    drawInto(bitmap, sprite, toPixels, Rect{0, 0, static_cast<double>(bitmap.width()),
-                                            static_cast<double>(bitmap.height())},
-             true);
+    drawInto(bitmap, sprite, toPixels,
+             Rect{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())}, true);
     page_ = Page{bitmap.pixels(), bitmap.width(), bitmap.height(),
                  Rect{kMarginX + onPage.x, kMarginY + onPage.y, onPage.width, onPage.height}};
 }
@@ -122,8 +121,7 @@ std::filesystem::path PrintJob::send() {
                     cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : finished));
 
     const std::filesystem::path file = writeNewFile(printFolder(), "print", ".pdf", pdf);
-    printed().push_back({file, Rect{0, 0, kPaperWidth, kPaperHeight}, page.onPaper, page.pixelWidth,
-                         page.pixelHeight});
+    printed().push_back({file, Rect{0, 0, kPaperWidth, kPaperHeight}, page.onPaper, page.pixelWidth, page.pixelHeight});
     page_.reset();
     return file;
 }

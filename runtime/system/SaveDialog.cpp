@@ -57,9 +57,7 @@ std::optional<fs::path> picturesFromUserDirs(const std::optional<fs::path>& home
     return std::nullopt;
 }
 
-bool sameFolder(const fs::path& a, const fs::path& b) {
-    return a.lexically_normal() / "" == b.lexically_normal() / "";
-}
+bool sameFolder(const fs::path& a, const fs::path& b) { return a.lexically_normal() / "" == b.lexically_normal() / ""; }
 
 struct DialogRun {
     enum class Outcome { Chosen, Cancelled, Failed } outcome = Outcome::Failed;
@@ -100,8 +98,7 @@ DialogRun runZenity(const fs::path& proposed) {
     }
     ::close(out[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status)) return {};
     const int code = WEXITSTATUS(status);
     while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();

@@ -37,8 +37,7 @@ State& state() {
 
 bool validTime(const LocalTime& t) {
     using namespace std::chrono;
-    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)},
-                              day{static_cast<unsigned>(t.day)}};
+    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
     return t.month >= 1 && t.day >= 1 && date.ok() && t.hours >= 0 && t.hours < 24 && t.minutes >= 0 &&
            t.minutes < 60 && t.seconds >= 0 && t.seconds < 60 && t.milliseconds >= 0 && t.milliseconds < 1000;
 }

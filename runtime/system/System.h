@@ -32,9 +32,9 @@ void setRuntimeVersion(std::optional<std::string> version);
 
 struct LocalTime {
     int year = 2000;
-    int month = 1;   // 1..12
-    int day = 1;     // 1..31
-    int hours = 0;   // 0..23
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hours = 0;  // 0..23
     int minutes = 0;
     int seconds = 0;
     int milliseconds = 0;  // 0..999

@@ -12,7 +12,8 @@ namespace {
 
 // No document type, comments or processing instructions are read: the
 // doctype is skipped unparsed, so its entities never exist.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
 
 // Walks without recursion, so a hostile nesting cannot exhaust the stack here.
 int depthOf(const pugi::xml_node& root) {
@@ -37,15 +38,10 @@ XmlElement convert(const pugi::xml_node& node) {
     for (const pugi::xml_attribute a : node.attributes()) out.attributes.push_back({a.name(), a.value()});
     for (const pugi::xml_node child : node.children()) {
         switch (child.type()) {
-            case pugi::node_element:
-                out.children.push_back(convert(child));
-                break;
+            case pugi::node_element: out.children.push_back(convert(child)); break;
             case pugi::node_pcdata:
-            case pugi::node_cdata:
-                out.text += child.value();
-                break;
-            default:
-                break;
+            case pugi::node_cdata: out.text += child.value(); break;
+            default: break;
         }
     }
     return out;

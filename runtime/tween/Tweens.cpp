@@ -9,12 +9,9 @@ namespace rt {
 
 double easeValue(Ease ease, double p) {
     switch (ease) {
-        case Ease::Linear:
-            return p;
-        case Ease::QuadInOut:
-            return p < 0.5 ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
-        case Ease::QuadOut:
-            break;
+        case Ease::Linear: return p;
+        case Ease::QuadInOut: return p < 0.5 ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
+        case Ease::QuadOut: break;
     }
     return 1 - (1 - p) * (1 - p);
 }
@@ -40,10 +37,8 @@ TweenId Tweens::to(const std::vector<std::shared_ptr<Object>>& targets, double s
     TweenValues unique;
     for (auto& [name, value] : values) {
         auto same = std::find_if(unique.begin(), unique.end(), [&](const auto& v) { return v.first == name; });
-        if (same != unique.end())
-            same->second = value;
-        else
-            unique.emplace_back(std::move(name), value);
+        if (same != unique.end()) same->second = value;
+        else unique.emplace_back(std::move(name), value);
     }
 
     auto tween = std::make_shared<Tween>();
@@ -148,10 +143,8 @@ void Tweens::advance(Tween& tween, Units now) {
             if (!tween.alive) return;
             if (!track.active) continue;
             const double value = finished ? track.to : track.from + (track.to - track.from) * eased;
-            if (track.frame)
-                target.clip->stopAtFrameNumber(static_cast<int>(std::floor(value + 0.5)));
-            else
-                target.properties->setNumberProperty(track.name, value);
+            if (track.frame) target.clip->stopAtFrameNumber(static_cast<int>(std::floor(value + 0.5)));
+            else target.properties->setNumberProperty(track.name, value);
         }
     }
     if (!tween.alive || !finished) return;

@@ -106,9 +106,9 @@ public:
     TweenId to(const std::vector<std::shared_ptr<Object>>& targets, double seconds, TweenValues values,
                TweenOptions options = {});
     template <class T>
-        requires(std::derived_from<T, Object> && !std::same_as<T, Object>)
-    TweenId to(const std::vector<std::shared_ptr<T>>& targets, double seconds, TweenValues values,
-               TweenOptions options = {}) {
+    requires(std::derived_from<T, Object> && !std::same_as<T, Object>) TweenId
+        to(const std::vector<std::shared_ptr<T>>& targets, double seconds, TweenValues values,
+           TweenOptions options = {}) {
         return to(std::vector<std::shared_ptr<Object>>(targets.begin(), targets.end()), seconds, std::move(values),
                   std::move(options));
     }
@@ -166,7 +166,7 @@ private:
     void leave(Tween& tween, Target& target);
     void removeDead();
 
-    std::vector<std::shared_ptr<Tween>> tweens_;  // running tweens, in creation order; all alive
+    std::vector<std::shared_ptr<Tween>> tweens_;    // running tweens, in creation order; all alive
     std::vector<std::shared_ptr<Tween>> snapshot_;  // the list being stepped
     TweenId lastId_ = 0;
     bool stepping_ = false;

@@ -9,9 +9,9 @@ namespace rt {
 
 namespace {
 
-constexpr double kPadding = 12;     // left and right of a caption
+constexpr double kPadding = 12;  // left and right of a caption
 constexpr double kBorder = 1;
-constexpr double kSeparator = 7;    // the gap holding the line between the groups
+constexpr double kSeparator = 7;  // the gap holding the line between the groups
 constexpr double kMinWidth = 120;
 
 PangoFontDescription* menuFont() {
@@ -142,10 +142,8 @@ void MenuOverlay::draw(double pixelsPerUnit) {
         int tw = 0;
         int th = 0;
         pango_layout_get_pixel_size(layout, &tw, &th);
-        if (lit)
-            cairo_set_source_rgb(cr, 1, 1, 1);
-        else
-            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        if (lit) cairo_set_source_rgb(cr, 1, 1, 1);
+        else cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, kBorder + kPadding, y + std::floor((kEntryHeight - th) / 2));
         pango_cairo_show_layout(cr, layout);
         y += kEntryHeight;

@@ -304,8 +304,7 @@ void SdlHost::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (menu_.isOpen()) {
-                if (menu_.hover({static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)}))
-                    present();
+                if (menu_.hover({static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)})) present();
             } else {
                 heldMove_ = view_.toStage(event.motion.x, event.motion.y);
             }
@@ -458,10 +457,8 @@ void SdlHost::onKey(const SDL_KeyboardEvent& key) {
     flushMove();
     const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-    if (key.type == SDL_KEYDOWN)
-        input_->keyDown(stroke.keyCode, stroke.charCode, ctrl, shift);
-    else
-        input_->keyUp(stroke.keyCode, stroke.charCode, ctrl, shift);
+    if (key.type == SDL_KEYDOWN) input_->keyDown(stroke.keyCode, stroke.charCode, ctrl, shift);
+    else input_->keyUp(stroke.keyCode, stroke.charCode, ctrl, shift);
     updateCursor();
 }
 

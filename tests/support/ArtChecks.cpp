@@ -20,7 +20,8 @@ std::vector<std::uint32_t> pixelsIn(const rt::BitmapData& frame, const PixelBox&
 int countPixels(const rt::BitmapData& frame, const PixelBox& box, bool (*test)(int r, int g, int b)) {
     int n = 0;
     for (std::uint32_t p : pixelsIn(frame, box))
-        if (test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF))) ++n;
+        if (test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)))
+            ++n;
     return n;
 }
 

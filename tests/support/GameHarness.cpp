@@ -14,16 +14,16 @@
 #include "game/data/GlobalData.h"
 #include "game/data/UserProfile.h"
 #include "game/devutils/Attach.h"
-#include "game/events/EventUI.h"
 #include "game/display/BindingDisplayManager.h"
+#include "game/events/EventUI.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/ui/components/PlaySounds.h"
-#include "game/utils/SharedObjectUtil.h"
-#include "game/utils/SoundsManager.h"
 #include "game/uploadTool/Debugger.h"
 #include "game/uploadTool/PrintTool.h"
 #include "game/uploadTool/UploadManager.h"
 #include "game/uploadTool/UploadTool.h"
+#include "game/utils/SharedObjectUtil.h"
+#include "game/utils/SoundsManager.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -39,8 +39,7 @@ fs::path copyGameAssets(const std::vector<std::string>& parts) {
     static int made = 0;
     const fs::path folder = programFolder.path() / ("library-" + std::to_string(made++));
     fs::create_directories(folder);
-    for (const auto& part : parts)
-        fs::copy(sourceDir() / "assets" / part, folder / part, fs::copy_options::recursive);
+    for (const auto& part : parts) fs::copy(sourceDir() / "assets" / part, folder / part, fs::copy_options::recursive);
     // Every screen's art places portal pieces (logo, captions), whose art lives
     // here and whose classes the library asks for.
     if (std::find(parts.begin(), parts.end(), "portal") == parts.end())
@@ -52,9 +51,9 @@ fs::path copyGameAssets(const std::vector<std::string>& parts) {
 std::string toneSoundsJson(const std::vector<Tone>& tones) {
     std::string json = "{\"sounds\": {";
     for (std::size_t i = 0; i < tones.size(); ++i)
-        json += (i ? ", " : "") + ("\"" + tones[i].name + "\": {\"voices\": [{\"freq\": " +
-                                   std::to_string(tones[i].freq) +
-                                   ", \"duration\": " + std::to_string(tones[i].duration) + "}]}");
+        json +=
+            (i ? ", " : "") + ("\"" + tones[i].name + "\": {\"voices\": [{\"freq\": " + std::to_string(tones[i].freq) +
+                               ", \"duration\": " + std::to_string(tones[i].duration) + "}]}");
     json += "}}";
     return json;
 }

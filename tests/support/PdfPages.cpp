@@ -33,8 +33,7 @@ void runTool(std::vector<std::string> args, const std::filesystem::path& out) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error(args[0] + " cannot be started (is poppler-utils installed?)");
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
+    while (waitpid(pid, &status, 0) < 0) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed");
 }
 
@@ -103,8 +102,7 @@ std::optional<PixelBox> inkBox(const Raster& raster) {
     };
     if (!ink) return ::testing::AssertionFailure() << "the page is blank, not " << text(want);
     const auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
-    if (near(ink->x, want.x) && near(ink->y, want.y) && near(ink->width, want.width) &&
-        near(ink->height, want.height))
+    if (near(ink->x, want.x) && near(ink->y, want.y) && near(ink->width, want.width) && near(ink->height, want.height))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "ink at " << text(*ink) << ", not " << text(want);
 }

@@ -9,7 +9,8 @@
 
 namespace game_test {
 
-std::shared_ptr<rt::AssetLibrary> recipeLibrary(const std::vector<std::string>& folders, const std::vector<Tone>& music) {
+std::shared_ptr<rt::AssetLibrary> recipeLibrary(const std::vector<std::string>& folders,
+                                                const std::vector<Tone>& music) {
     static std::map<std::vector<std::string>, std::shared_ptr<rt::AssetLibrary>> loaded;
     auto& library = loaded[folders];
     if (library) return library;

@@ -31,8 +31,8 @@
 #include "game/ui/components/AbstractPopWin.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Object.h"
-#include "runtime/display/Clip.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Clip.h"
 #include "runtime/host/DisplayPath.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/tween/Tweens.h"
@@ -170,9 +170,9 @@ private:
 
 // What a recipe's frame is made of.
 struct RecipeSetup {
-    int food;                       // the food the cooking screen opens with
-    std::vector<std::string> art;   // the asset folders of its library
-    std::vector<Tone> music;        // the stand-ins for the music
+    int food;                      // the food the cooking screen opens with
+    std::vector<std::string> art;  // the asset folders of its library
+    std::vector<Tone> music;       // the stand-ins for the music
 };
 
 // The frame a recipe's tests play in: the game frame with the recipe's

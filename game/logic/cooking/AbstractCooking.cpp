@@ -82,13 +82,12 @@ void AbstractCooking::initEvent() {
 void AbstractCooking::removeEvent() {
     for (const auto& scene : _sceneArr)
         if (scene) scene->removeEventListener(EventCooking::CHANGE_SCENE, this, &AbstractCooking::onChangeSceneHandler);
-    if (auto stage = _stage.lock()) stage->removeEventListener(rt::events::KEY_DOWN, this, &AbstractCooking::onKeyDownHandler);
+    if (auto stage = _stage.lock())
+        stage->removeEventListener(rt::events::KEY_DOWN, this, &AbstractCooking::onKeyDownHandler);
     _stage.reset();
 }
 
-void AbstractCooking::onChangeSceneHandler(EventCooking&) {
-    changeScene();
-}
+void AbstractCooking::onChangeSceneHandler(EventCooking&) { changeScene(); }
 
 void AbstractCooking::onKeyDownHandler(rt::KeyboardEvent& event) {
     // A developer shortcut, off in a release build.
@@ -135,8 +134,6 @@ void AbstractCooking::timeOutChangeScene() {
     if (_iconManager) _iconManager->nextScene();
 }
 
-void AbstractCooking::onCompleteHandler() {
-    _isChangeComplete = true;
-}
+void AbstractCooking::onCompleteHandler() { _isChangeComplete = true; }
 
 }  // namespace mirel

@@ -55,7 +55,7 @@ protected:
     virtual void removeEvent();
     // Arms the current scene and disarms every other one.
     virtual void setSeeneEvent();
-    std::shared_ptr<rt::Container> _root;                         // the scene container
+    std::shared_ptr<rt::Container> _root;                          // the scene container
     std::vector<std::shared_ptr<AbstractCookingScene>> _sceneArr;  // in playing order
     std::shared_ptr<IconManager> _iconManager;
     int _currStep = 1;  // the current scene, from 1
@@ -70,8 +70,8 @@ private:
     // One "change scene": start a change, end the recipe, or ignore it.
     void changeScene();
 
-    std::uint64_t _timeId = 0;     // the pending scene-change delay; 0: none
-    bool _isChangeComplete = true;  // false from the start of a change to the end of its slide
+    std::uint64_t _timeId = 0;                  // the pending scene-change delay; 0: none
+    bool _isChangeComplete = true;              // false from the start of a change to the end of its slide
     std::weak_ptr<rt::EventDispatcher> _stage;  // where the key listener went
 };
 

@@ -41,9 +41,7 @@ void CookingManager::setDriverBuilder(int cookingType, DriverBuilder builder) {
     drivers()[cookingType] = std::move(builder);
 }
 
-void CookingManager::resetDriverBuilders() {
-    drivers() = gameDrivers();
-}
+void CookingManager::resetDriverBuilders() { drivers() = gameDrivers(); }
 
 CookingManager::CookingManager(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
                                std::shared_ptr<rt::Clip> progressMc, std::shared_ptr<rt::Clip> circularMc)
@@ -73,7 +71,8 @@ void CookingManager::initCooking() {
 }
 
 void CookingManager::initEvent() {
-    if (_cooking) _cooking->addEventListener(EventCooking::FINISH_COOKING, this, &CookingManager::onFinishCookingHandler);
+    if (_cooking)
+        _cooking->addEventListener(EventCooking::FINISH_COOKING, this, &CookingManager::onFinishCookingHandler);
 }
 
 void CookingManager::removeEvent() {

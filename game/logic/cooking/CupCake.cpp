@@ -15,9 +15,7 @@ CupCake::CupCake(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManage
       _progressBar(std::move(progressBar)),
       _circularMc(std::move(circularMc)) {}
 
-void CupCake::init() {
-    AbstractCooking::init();
-}
+void CupCake::init() { AbstractCooking::init(); }
 
 void CupCake::initAllScene() {
     AbstractCooking::initAllScene();

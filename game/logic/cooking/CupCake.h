@@ -15,7 +15,7 @@ class IconManager;
 class CupCake : public AbstractCooking {
 public:
     CupCake(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
-        std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
+            std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
     void init() override;
 
 protected:

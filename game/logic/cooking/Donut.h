@@ -17,7 +17,7 @@ class IconManager;
 class Donut : public AbstractCooking {
 public:
     Donut(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
-        std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
+          std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
     void destroy() override;
 
 protected:

@@ -17,7 +17,7 @@ class IconManager;
 class Macaron : public AbstractCooking {
 public:
     Macaron(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
-        std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
+            std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
     void destroy() override;
 
 protected:

@@ -22,9 +22,7 @@ void Cook::think(int item) {
 
 void Cook::makePhone() { play(MAKE_PHONE, "makePhone_" + std::to_string(draw::variant(PHONE_VARIANTS))); }
 
-void Cook::readMagazines() {
-    play(MAGAZINES, "lookMagazines_" + std::to_string(draw::variant(MAGAZINE_VARIANTS)));
-}
+void Cook::readMagazines() { play(MAGAZINES, "lookMagazines_" + std::to_string(draw::variant(MAGAZINE_VARIANTS))); }
 
 void Cook::drinkCoffee() { play(COFFEE, "drinkCoffee_" + std::to_string(draw::variant(COFFEE_VARIANTS))); }
 

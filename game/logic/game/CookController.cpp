@@ -129,8 +129,7 @@ void CookController::destroy() {
     if (_ai) {
         _ai->removeEventListener(EventCookAction::START_COOKING, this, &CookController::onStartCookingHandler);
         _ai->removeEventListener(EventCookAction::START_THINK, this, &CookController::onStartThinkHandler);
-        _ai->removeEventListener(EventCookAction::START_THINK_ACTION, this,
-                                 &CookController::onStartThinkActionHandler);
+        _ai->removeEventListener(EventCookAction::START_THINK_ACTION, this, &CookController::onStartThinkActionHandler);
         _ai->removeEventListener(EventCookAction::START_BACK, this, &CookController::onStartBackHandler);
     }
     if (_cook) _cook->removeEventListener(EventCharacter::FINISH_ACTION, this, &CookController::onCookFinishHandler);

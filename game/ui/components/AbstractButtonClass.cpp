@@ -10,10 +10,12 @@ const std::string kDefaultPressSound = "sound_menuPress";
 const std::string kDefaultTouchSound = "sound_menuTouch";
 }  // namespace
 
-AbstractButtonClass::AbstractButtonClass(std::shared_ptr<rt::Clip> hotAreaMc, std::shared_ptr<rt::DisplayObject> fatherMc,
-                                         std::shared_ptr<rt::Clip> aimMc, bool isLock)
+AbstractButtonClass::AbstractButtonClass(std::shared_ptr<rt::Clip> hotAreaMc,
+                                         std::shared_ptr<rt::DisplayObject> fatherMc, std::shared_ptr<rt::Clip> aimMc,
+                                         bool isLock)
     : _hotAreaMc(std::move(hotAreaMc)), _fatherMc(std::move(fatherMc)), _aimMc(std::move(aimMc)), _initialLock(isLock) {
-    if (!_hotAreaMc || !_fatherMc || !_aimMc) throw rt::ArgumentError("a button needs its hot area, father and shown clip");
+    if (!_hotAreaMc || !_fatherMc || !_aimMc)
+        throw rt::ArgumentError("a button needs its hot area, father and shown clip");
 }
 
 void AbstractButtonClass::init() {

@@ -59,12 +59,12 @@ protected:
     // Plays a name of the pair once; an empty name plays nothing.
     static void playButtonSound(const std::string& soundName);
 
-    std::shared_ptr<rt::Clip> _hotAreaMc;            // takes the pointer; hand cursor, deaf children
-    std::shared_ptr<rt::DisplayObject> _fatherMc;    // its release also ends a press
-    std::shared_ptr<rt::Clip> _aimMc;                // shows the state; deaf children
-    std::shared_ptr<ButtonData> _buttonData;         // never null until del()
+    std::shared_ptr<rt::Clip> _hotAreaMc;          // takes the pointer; hand cursor, deaf children
+    std::shared_ptr<rt::DisplayObject> _fatherMc;  // its release also ends a press
+    std::shared_ptr<rt::Clip> _aimMc;              // shows the state; deaf children
+    std::shared_ptr<ButtonData> _buttonData;       // never null until del()
     bool _isLock = false;
-    bool _initialLock = false;                       // the lock asked for at building
+    bool _initialLock = false;  // the lock asked for at building
 
     int _mouseUp = 1;
     int _mouseOut = 1;

@@ -52,7 +52,8 @@ std::optional<int> AbstractChooseFood::foodNumberOf(const std::string& instanceN
     const auto cut = instanceName.find('_');
     if (cut == std::string::npos || instanceName.compare(0, cut, kButtonPrefix) != 0) return std::nullopt;
     const auto end = instanceName.find('_', cut + 1);
-    const std::string number = instanceName.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
+    const std::string number =
+        instanceName.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
     // A whole number, read without overflow: anything but 1 to 6 names no food.
     if (number.empty() || number.size() > 3) return std::nullopt;
     int food = 0;

@@ -205,9 +205,8 @@ void DisplayTreeViewer::layoutViewButtons() {
         button->setX(x);
         x += kViewButtonWidth + 2;
         const std::string title = view.title;
-        button->addEventListener(rt::events::CLICK, rt::ListenerToken(this, "view"), [this, title](rt::Event&) {
-            showView(title);
-        });
+        button->addEventListener(rt::events::CLICK, rt::ListenerToken(this, "view"),
+                                 [this, title](rt::Event&) { showView(title); });
         _viewButtons->addChild(button);
     }
 }
@@ -261,7 +260,8 @@ std::vector<std::string> DisplayTreeViewer::treeLines() const {
 }
 
 std::string DisplayTreeViewer::describe(const rt::DisplayObject& object, int index) {
-    std::string line = object.name().empty() ? std::string(object.kindName()) + "#" + std::to_string(index) : object.name();
+    std::string line =
+        object.name().empty() ? std::string(object.kindName()) + "#" + std::to_string(index) : object.name();
     line += "  ";
     line += object.kindName();
     const auto* clip = dynamic_cast<const rt::Clip*>(&object);

@@ -6,7 +6,9 @@
 
 namespace mirel::viewer {
 
-void FileInfoPlugin::attach(DisplayTreeViewer& viewer) { viewer.addView({VIEW, [] { return text(); }}); }
+void FileInfoPlugin::attach(DisplayTreeViewer& viewer) {
+    viewer.addView({VIEW, [] { return text(); }});
+}
 
 std::string FileInfoPlugin::text() {
     const rt::ProgramFile file = rt::programFile();

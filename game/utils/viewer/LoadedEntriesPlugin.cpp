@@ -5,7 +5,9 @@
 
 namespace mirel::viewer {
 
-void LoadedEntriesPlugin::attach(DisplayTreeViewer& viewer) { viewer.addView({VIEW, [] { return text(); }}); }
+void LoadedEntriesPlugin::attach(DisplayTreeViewer& viewer) {
+    viewer.addView({VIEW, [] { return text(); }});
+}
 
 std::string LoadedEntriesPlugin::text() {
     const auto& entries = rt::loadedEntries();

@@ -30,7 +30,8 @@ std::string UncaughtErrorsPlugin::text() const {
     if (_history.empty()) return "No uncaught errors.\n";
     std::string out = std::to_string(_history.size()) + " uncaught error(s):\n";
     for (std::size_t i = 0; i < _history.size(); ++i)
-        out += "#" + std::to_string(i + 1) + "  tick " + std::to_string(_history[i].tick) + "  " + _history[i].message + "\n";
+        out += "#" + std::to_string(i + 1) + "  tick " + std::to_string(_history[i].tick) + "  " + _history[i].message +
+               "\n";
     return out;
 }
 

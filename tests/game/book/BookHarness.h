@@ -12,10 +12,10 @@
 
 #include "game/GameClasses.h"
 #include "game/ui/PlaceholderScreen.h"
-#include "game/ui/UIMain.h"
 #include "game/ui/UICookBook.h"
 #include "game/ui/UIGameComplete.h"
 #include "game/ui/UIGameOver.h"
+#include "game/ui/UIMain.h"
 #include "tests/support/GameHarness.h"
 
 namespace book_test {
@@ -29,10 +29,10 @@ using mirel::MyGamesettings;
 
 inline const std::vector<std::string>& bookSounds() {
     static const std::vector<std::string> names{
-        "music_menu",      "music_game",       "sound_popWin",     "sound_winPress",  "sound_winTouch",
-        "sound_menuPress", "sound_menuTouch",  "sound_otherPress", "sound_otherTouch", "sound_choosePress",
-        "sound_chooseTouch", "sound_book",     "sound_lost",       "sound_jail",      "sound_win",
-        "sound_camera"};
+        "music_menu",       "music_game",        "sound_popWin",      "sound_winPress",
+        "sound_winTouch",   "sound_menuPress",   "sound_menuTouch",   "sound_otherPress",
+        "sound_otherTouch", "sound_choosePress", "sound_chooseTouch", "sound_book",
+        "sound_lost",       "sound_jail",        "sound_win",         "sound_camera"};
     return names;
 }
 

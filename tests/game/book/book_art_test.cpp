@@ -26,14 +26,14 @@ protected:
     // shows in its box. Text fields (`sparse`) only need to change some of it.
     void expectShown(const std::shared_ptr<rt::Container>& parent, const std::vector<std::string>& names,
                      const std::set<std::string>& deaf = {}, bool sparse = false) {
-        game_test::expectShown(*parent, names, *host_->stage(), *player_,
-                               [this]() -> const rt::BitmapData& { return render(); },
-                               {.notClickable = deaf, .notClickableIsDeaf = true, .nearlyOneColourFails = false,
-                                .sparse = sparse});
+        game_test::expectShown(
+            *parent, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); },
+            {.notClickable = deaf, .notClickableIsDeaf = true, .nearlyOneColourFails = false, .sparse = sparse});
     }
 
     // The publisher logo's box lies inside the stage and clear of the buttons.
-    void expectLogoClear(const std::shared_ptr<rt::Container>& art, const std::vector<std::shared_ptr<rt::DisplayObject>>& buttons) {
+    void expectLogoClear(const std::shared_ptr<rt::Container>& art,
+                         const std::vector<std::shared_ptr<rt::DisplayObject>>& buttons) {
         std::vector<std::shared_ptr<mirel::Logo>> logos;
         for (const auto& child : art->children())
             if (auto logo = std::dynamic_pointer_cast<mirel::Logo>(child)) logos.push_back(logo);
@@ -44,7 +44,6 @@ protected:
         for (const auto& button : buttons)
             EXPECT_FALSE(box.overlaps(button->getBounds(host_->stage().get()))) << button->name();
     }
-
 };
 
 TEST_F(BookArtTest, TheCookBookShowsItsPagesArrowsAndButtons) {

@@ -19,11 +19,11 @@ class CookBookTest : public BookTest {
 protected:
     std::shared_ptr<rt::Container> art() const { return screenAs<mirel::UICookBook>()->art(); }
     std::shared_ptr<mirel::UICookBook> book() const { return screenAs<mirel::UICookBook>(); }
-    std::string pageText(const std::string& name) const {
-        return art()->childByNameAs<rt::TextField>(name)->text();
-    }
+    std::string pageText(const std::string& name) const { return art()->childByNameAs<rt::TextField>(name)->text(); }
     // Lets a running page turn end.
-    void waitForTurn() { ASSERT_TRUE(player_->tickUntil([this] { return !book()->bookEffect()->isPlay(); }, 60)); }
+    void waitForTurn() {
+        ASSERT_TRUE(player_->tickUntil([this] { return !book()->bookEffect()->isPlay(); }, 60));
+    }
     void turn(const std::string& arrow) {
         clickOn(art(), arrow);
         ASSERT_TRUE(book()->bookEffect()->isPlay()) << arrow << " started no page turn";

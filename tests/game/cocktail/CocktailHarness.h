@@ -119,8 +119,8 @@ protected:
     // leaves state() as it was (taken with no tick between, so running
     // animations cannot move anything) and no effect sounds.
     template <class State>
-    void expectOutOfTurnChangesNothing(int n, const std::vector<OutOfTurnStep>& steps, const std::vector<rt::Point>& spots,
-                                       const std::function<State()>& state) {
+    void expectOutOfTurnChangesNothing(int n, const std::vector<OutOfTurnStep>& steps,
+                                       const std::vector<rt::Point>& spots, const std::function<State()>& state) {
         for (const auto& step : steps) {
             SCOPED_TRACE(step.name);
             step.reach();

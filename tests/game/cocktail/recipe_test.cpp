@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/logic/cooking/ActionProgressBar.h"
 #include "game/logic/cooking/Cocktail.h"
 #include "game/logic/cooking/CookingManager.h"
 #include "game/logic/cooking/cookingTools/IconManager.h"
@@ -19,7 +20,6 @@
 #include "game/ui/UILevelMap.h"
 #include "game/ui/components/AbstractPopWin.h"
 #include "game/ui/components/PlayLevelWin.h"
-#include "game/logic/cooking/ActionProgressBar.h"
 #include "tests/game/main/ProgramHarness.h"
 
 namespace cocktail_test {
@@ -61,7 +61,9 @@ protected:
         player_->clickOn(pathIn(n, child));
         player_->tickSeconds(wait);
     }
-    [[nodiscard]] bool shown(int n, const std::string& child) const { return player_->find(pathIn(n, child))->visible(); }
+    [[nodiscard]] bool shown(int n, const std::string& child) const {
+        return player_->find(pathIn(n, child))->visible();
+    }
     void strokeFrom(int n, const std::string& icon, double dx) {
         const rt::Point start = player_->pointOf(pathIn(n, icon));
         std::vector<rt::Point> points{start};
@@ -70,7 +72,9 @@ protected:
         player_->tickSeconds(0.9);
     }
     [[nodiscard]] int iconMoves() const { return cooking()->iconManager()->moveNum(); }
-    [[nodiscard]] bool barHidden() const { return !cooking()->cookingManager()->progressBar()->progressMc()->visible(); }
+    [[nodiscard]] bool barHidden() const {
+        return !cooking()->cookingManager()->progressBar()->progressMc()->visible();
+    }
     void changeEnds() { player_->tickSeconds(1.6); }
     void shot(const std::string& name) {
         if (const char* dir = std::getenv("MARVESTA_SHOTS_DIR"); dir && *dir) {
@@ -93,7 +97,8 @@ TEST_F(CocktailRecipeTest, ACocktailIsMadeByMouseFromTheLevelMapAndItsNaughtyMod
 
     const auto window = openCocktailWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->art()->childByNameAs<rt::Clip>("naughtyBtn")->currentFrame(), 4) << "locked before the cocktail is made";
+    EXPECT_EQ(window->art()->childByNameAs<rt::Clip>("naughtyBtn")->currentFrame(), 4)
+        << "locked before the cocktail is made";
     clickOn(window->art(), "cookBtn");
     ASSERT_TRUE(cooking());
     ASSERT_TRUE(cocktail());
@@ -134,8 +139,9 @@ TEST_F(CocktailRecipeTest, ACocktailIsMadeByMouseFromTheLevelMapAndItsNaughtyMod
         double dx;
         int moves;
     };
-    for (const Ask& ask : {Ask{"rotationIcon_2", "rotationIcon_1", 1, 4}, Ask{"rotationIcon_1", "rotationIcon_2", -1, 4},
-                           Ask{"rotationIcon_2", "rotationIcon_1", 1, 5}}) {
+    for (const Ask& ask :
+         {Ask{"rotationIcon_2", "rotationIcon_1", 1, 4}, Ask{"rotationIcon_1", "rotationIcon_2", -1, 4},
+          Ask{"rotationIcon_2", "rotationIcon_1", 1, 5}}) {
         SCOPED_TRACE(ask.icon);
         EXPECT_TRUE(shown(2, ask.icon));
         EXPECT_FALSE(shown(2, ask.hidden));
@@ -172,16 +178,17 @@ TEST_F(CocktailRecipeTest, ACocktailIsMadeByMouseFromTheLevelMapAndItsNaughtyMod
     player_->tickSeconds(1.6);
     const auto complete = std::dynamic_pointer_cast<mirel::UICookingComplete>(screen());
     ASSERT_TRUE(complete) << "the cooking-complete screen follows";
-    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(), 6);
+    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(),
+              6);
     shot("cocktail_recipe_complete.png");
 
     // Every sound of the recipe, as often as the player's actions ask for it.
     std::map<std::string, int> plays;
     for (const auto& record : rt::Mixer::instance().takeNewSoundLog())
         if (record.kind == rt::SoundLogRecord::Kind::Play) ++plays[record.sound];
-    const std::map<std::string, int> expected{{"sound_Pour", 6},     {"sound_addEgg", 1},      {"sound_addGrain", 2},
-                                              {"sound_cueMilk", 3},  {"sound_changeScene", 4}, {"sound_addSauce", 1},
-                                              {"sound_putItem", 1},  {"sound_finishCooking", 1}};
+    const std::map<std::string, int> expected{{"sound_Pour", 6},    {"sound_addEgg", 1},       {"sound_addGrain", 2},
+                                              {"sound_cueMilk", 3}, {"sound_changeScene", 4},  {"sound_addSauce", 1},
+                                              {"sound_putItem", 1}, {"sound_finishCooking", 1}};
     for (const auto& [sound, times] : expected) EXPECT_EQ(plays[sound], times) << sound;
     EXPECT_GE(plays["sound_pickItem"], 7) << "the bottles, the cover, the shaker's bottle, the cap, the cherry";
     stop();

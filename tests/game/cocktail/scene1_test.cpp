@@ -99,8 +99,8 @@ struct SceneState {
 
 TEST_F(CocktailScene1Test, ClicksOutOfTurnAndOnEmptySpotsDoNothingAtAnyStep) {
     auto s1 = scene1();
-    const std::vector<std::string> children{"ginMc", "LemonJuiceMc", "pomegranateSyrupMc", "cupMc", "cupMc/cupMc",
-                                            "step1", "step2", "step3"};
+    const std::vector<std::string> children{
+        "ginMc", "LemonJuiceMc", "pomegranateSyrupMc", "cupMc", "cupMc/cupMc", "step1", "step2", "step3"};
     auto state = [&] {
         SceneState st;
         for (const auto& c : children) {
@@ -119,22 +119,43 @@ TEST_F(CocktailScene1Test, ClicksOutOfTurnAndOnEmptySpotsDoNothingAtAnyStep) {
     const std::vector<rt::Point> emptySpots{{300, 380}, {620, 250}, {380, 322}, {344, 280}};
     const std::vector<OutOfTurnStep> steps{
         {"at the start", [] {}, {"LemonJuiceMc", "pomegranateSyrupMc", "cupMc/cupMc"}},
-        {"while the gin pours", [&] { clickOn(1, "ginMc"); player_->tick(10); },
+        {"while the gin pours",
+         [&] {
+             clickOn(1, "ginMc");
+             player_->tick(10);
+         },
          {"ginMc", "LemonJuiceMc", "pomegranateSyrupMc", "cupMc/cupMc"}},
-        {"the gin in the measuring cup", [&] { player_->tickSeconds(0.8); },
+        {"the gin in the measuring cup",
+         [&] { player_->tickSeconds(0.8); },
          {"ginMc", "LemonJuiceMc", "pomegranateSyrupMc"}},
-        {"while the cup pours the gin", [&] { clickOn(1, "cupMc/cupMc"); player_->tick(10); },
+        {"while the cup pours the gin",
+         [&] {
+             clickOn(1, "cupMc/cupMc");
+             player_->tick(10);
+         },
          {"cupMc/cupMc", "ginMc", "LemonJuiceMc", "pomegranateSyrupMc"}},
-        {"the lemon juice armed", [&] { player_->tickSeconds(0.8); },
-         {"cupMc/cupMc", "ginMc", "pomegranateSyrupMc"}},
-        {"while the lemon juice pours", [&] { clickOn(1, "LemonJuiceMc"); player_->tick(10); },
+        {"the lemon juice armed", [&] { player_->tickSeconds(0.8); }, {"cupMc/cupMc", "ginMc", "pomegranateSyrupMc"}},
+        {"while the lemon juice pours",
+         [&] {
+             clickOn(1, "LemonJuiceMc");
+             player_->tick(10);
+         },
          {"LemonJuiceMc", "cupMc/cupMc", "pomegranateSyrupMc", "ginMc"}},
-        {"the lemon juice in the measuring cup", [&] { player_->tickSeconds(0.8); },
+        {"the lemon juice in the measuring cup",
+         [&] { player_->tickSeconds(0.8); },
          {"LemonJuiceMc", "pomegranateSyrupMc", "ginMc"}},
-        {"while the cup pours the lemon juice", [&] { clickOn(1, "cupMc/cupMc"); player_->tick(10); },
+        {"while the cup pours the lemon juice",
+         [&] {
+             clickOn(1, "cupMc/cupMc");
+             player_->tick(10);
+         },
          {"cupMc/cupMc", "pomegranateSyrupMc", "LemonJuiceMc"}},
         {"the syrup armed", [&] { player_->tickSeconds(0.8); }, {"cupMc/cupMc", "ginMc", "LemonJuiceMc"}},
-        {"while the syrup pours", [&] { clickOn(1, "pomegranateSyrupMc"); player_->tick(10); },
+        {"while the syrup pours",
+         [&] {
+             clickOn(1, "pomegranateSyrupMc");
+             player_->tick(10);
+         },
          {"pomegranateSyrupMc", "cupMc/cupMc", "LemonJuiceMc"}},
     };
     expectOutOfTurnChangesNothing<SceneState>(1, steps, emptySpots, state);

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(CocktailScene2Test, EggIceCoverAndBottleInTurnThenThreeShakesFromTheShownIcon) {
     int changes = 0;
-    scene2()->addEventListener(mirel::EventCooking::CHANGE_SCENE, rt::ListenerToken("test"), [&](rt::Event&) { ++changes; });
+    scene2()->addEventListener(mirel::EventCooking::CHANGE_SCENE, rt::ListenerToken("test"),
+                               [&](rt::Event&) { ++changes; });
     EXPECT_EQ(icons()->totalIconNum(), 7);
     EXPECT_TRUE(find(2, "step1")->visible()) << "the egg bowl is armed since the recipe was built";
     for (const char* part : {"cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc"})
@@ -138,21 +139,56 @@ TEST_F(CocktailScene2Test, ClicksAndStrokesOutOfTurnDoNothingTheBottleAfterItsPo
     };
     const std::vector<OutOfTurnStep> steps{
         {"at the start", [] {}, {"cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc"}, strokesDoNothing},
-        {"while the egg goes in", [&] { clickOn(2, "eggMc"); player_->tick(10); },
-         {"eggMc", "cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc"}, strokesDoNothing},
-        {"the ice bucket armed", [&] { player_->tickSeconds(0.8); }, {"eggMc", "cupMc/coverMc", "cupMc/bottleMc"}, strokesDoNothing},
-        {"while the ice goes in", [&] { clickOn(2, "cupMc/iceBucketMc"); player_->tick(10); },
-         {"cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc", "eggMc"}, strokesDoNothing},
-        {"the cover armed", [&] { player_->tickSeconds(0.8); }, {"cupMc/iceBucketMc", "cupMc/bottleMc"}, strokesDoNothing},
-        {"while the cover goes on", [&] { clickOn(2, "cupMc/coverMc"); player_->tick(5); },
-         {"cupMc/coverMc", "cupMc/iceBucketMc", "cupMc/bottleMc"}, strokesDoNothing},
-        {"the bottle armed", [&] { player_->tickSeconds(0.5); }, {"cupMc/coverMc", "cupMc/iceBucketMc", "eggMc"}, strokesDoNothing},
-        {"while the bottle pours", [&] { clickOn(2, "cupMc/bottleMc"); player_->tick(10); },
-         {"cupMc/bottleMc", "cupMc/coverMc", "cupMc/iceBucketMc"}, strokesDoNothing},
-        {"the first shake asked", [&] { player_->tickSeconds(0.7); },
+        {"while the egg goes in",
+         [&] {
+             clickOn(2, "eggMc");
+             player_->tick(10);
+         },
+         {"eggMc", "cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc"},
+         strokesDoNothing},
+        {"the ice bucket armed",
+         [&] { player_->tickSeconds(0.8); },
+         {"eggMc", "cupMc/coverMc", "cupMc/bottleMc"},
+         strokesDoNothing},
+        {"while the ice goes in",
+         [&] {
+             clickOn(2, "cupMc/iceBucketMc");
+             player_->tick(10);
+         },
+         {"cupMc/iceBucketMc", "cupMc/coverMc", "cupMc/bottleMc", "eggMc"},
+         strokesDoNothing},
+        {"the cover armed",
+         [&] { player_->tickSeconds(0.8); },
+         {"cupMc/iceBucketMc", "cupMc/bottleMc"},
+         strokesDoNothing},
+        {"while the cover goes on",
+         [&] {
+             clickOn(2, "cupMc/coverMc");
+             player_->tick(5);
+         },
+         {"cupMc/coverMc", "cupMc/iceBucketMc", "cupMc/bottleMc"},
+         strokesDoNothing},
+        {"the bottle armed",
+         [&] { player_->tickSeconds(0.5); },
+         {"cupMc/coverMc", "cupMc/iceBucketMc", "eggMc"},
+         strokesDoNothing},
+        {"while the bottle pours",
+         [&] {
+             clickOn(2, "cupMc/bottleMc");
+             player_->tick(10);
+         },
+         {"cupMc/bottleMc", "cupMc/coverMc", "cupMc/iceBucketMc"},
+         strokesDoNothing},
+        {"the first shake asked",
+         [&] { player_->tickSeconds(0.7); },
          {"cupMc/bottleMc", "cupMc/coverMc", "cupMc/iceBucketMc", "eggMc"}},
-        {"while a shake plays", [&] { strokeFrom(2, "rotationIcon_2", 1); player_->tick(5); },
-         {"cupMc/bottleMc", "cupMc/coverMc", "cupMc/iceBucketMc", "eggMc"}, strokesDoNothing},
+        {"while a shake plays",
+         [&] {
+             strokeFrom(2, "rotationIcon_2", 1);
+             player_->tick(5);
+         },
+         {"cupMc/bottleMc", "cupMc/coverMc", "cupMc/iceBucketMc", "eggMc"},
+         strokesDoNothing},
     };
     expectOutOfTurnChangesNothing<std::vector<std::string>>(2, steps, emptySpots, state);
 }

@@ -50,7 +50,6 @@ protected:
             game_test::expectInside(find<rt::DisplayObject>(n, name)->getBounds(sceneArt(n).get()), {0, 60, 660, 405});
         }
     }
-
 };
 
 TEST_F(CocktailScene34ArtTest, ThePouringSceneShowsItsBottleGlassBucketAndArrow) {

@@ -92,13 +92,17 @@ TEST_F(CocktailScene3Test, ClicksOutOfTurnDoNothing) {
     };
     const std::vector<Moment> moments{
         {"the bottle is asked for", [] {}, {"glass", "bucket", "empty"}},
-        {"the cap comes off", [&] { clickOn(3, "bottleMc"), player_->tickSeconds(0.2); },
+        {"the cap comes off",
+         [&] { clickOn(3, "bottleMc"), player_->tickSeconds(0.2); },
          {"bottle", "glass", "bucket", "empty"}},
-        {"the wine runs", [&] { player_->tickSeconds(0.4), clickOn(3, "bottleMc"), player_->tickSeconds(1.0); },
+        {"the wine runs",
+         [&] { player_->tickSeconds(0.4), clickOn(3, "bottleMc"), player_->tickSeconds(1.0); },
          {"bottle", "glass", "bucket", "empty"}},
-        {"the bucket waits (the bottle after its pour)", [&] { player_->tickSeconds(1.1); },
+        {"the bucket waits (the bottle after its pour)",
+         [&] { player_->tickSeconds(1.1); },
          {"bottle", "glass", "empty"}},
-        {"the ice drops", [&] { clickOn(3, "glassMc/iceBucketMc"), player_->tickSeconds(0.4); },
+        {"the ice drops",
+         [&] { clickOn(3, "glassMc/iceBucketMc"), player_->tickSeconds(0.4); },
          {"bottle", "glass", "bucket", "empty"}},
     };
     const std::map<std::string, std::function<rt::Point()>> points{{"bottle", [&] { return bottlePoint(); }},
@@ -140,7 +144,8 @@ TEST_F(CocktailScene3Test, ClicksOutOfTurnDoNothing) {
 TEST_F(CocktailScene3Test, LeavingThroughThePauseWindowMidAnimationLeavesNothingRunning) {
     const std::vector<std::pair<std::string, std::function<void()>>> moments{
         {"cap", [&] { clickOn(3, "bottleMc"), player_->tickSeconds(0.2); }},
-        {"wine", [&] { clickOn(3, "bottleMc"), player_->tickSeconds(0.6), clickOn(3, "bottleMc"), player_->tickSeconds(1); }},
+        {"wine",
+         [&] { clickOn(3, "bottleMc"), player_->tickSeconds(0.6), clickOn(3, "bottleMc"), player_->tickSeconds(1); }},
         {"ice",
          [&] {
              clickOn(3, "bottleMc"), player_->tickSeconds(0.6), clickOn(3, "bottleMc"), player_->tickSeconds(2.1);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/data/Data.h"
-#include "game/ui/PlaceholderScreen.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemBowl.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemCocktailGlass.h"
 #include "game/logic/cooking/cookingItem/cocktailItems/scene4/ItemDecoratingBags.h"
+#include "game/ui/PlaceholderScreen.h"
 #include "tests/game/cocktail/scene34_fixture.h"
 
 namespace cocktail_test {
@@ -27,9 +27,7 @@ protected:
     [[nodiscard]] std::shared_ptr<rt::Clip> bag() const { return find(4, "bagMc"); }
     [[nodiscard]] std::shared_ptr<rt::Clip> glass() const { return find(4, "glassMc"); }
     [[nodiscard]] std::shared_ptr<rt::Clip> bowl() const { return find(4, "bowlMc"); }
-    [[nodiscard]] std::shared_ptr<rt::Clip> cherry(int n) const {
-        return find(4, "bowlMc/mc_" + std::to_string(n));
-    }
+    [[nodiscard]] std::shared_ptr<rt::Clip> cherry(int n) const { return find(4, "bowlMc/mc_" + std::to_string(n)); }
     [[nodiscard]] int depthOf(const std::shared_ptr<rt::Clip>& clip) const { return clip->parent()->childIndex(clip); }
     // Where a person clicks each piece, whether or not it takes the mouse now.
     [[nodiscard]] rt::Point glassPoint() const { return stagePoint(glass(), {0, -70}); }
@@ -132,16 +130,19 @@ TEST_F(CocktailScene4Test, ClicksOutOfTurnDoNothing) {
     const std::vector<Moment> moments{
         {"the bag is asked for", [] {}, {"glass", "bowl", "cherry", "empty"}, ""},
         {"the bag is carried", [&] { clickOn(4, "bagMc"); }, {"bowl", "cherry", "bag", "empty"}, "bagMc"},
-        {"the cream runs", [&] { clickOn(4, "glassMc"), player_->tickSeconds(0.4); },
-         {"glass", "bowl", "cherry", "bag", "empty"}, ""},
+        {"the cream runs",
+         [&] { clickOn(4, "glassMc"), player_->tickSeconds(0.4); },
+         {"glass", "bowl", "cherry", "bag", "empty"},
+         ""},
         {"the bowl is asked for", [&] { player_->tickSeconds(0.7); }, {"glass", "bag", "empty"}, ""},
         {"the cherry is carried", [&] { clickOn(4, "bowlMc"); }, {"bowl", "bag", "empty"}, "bowlMc/mc_2"},
         {"the cherry is on top", [&] { clickOn(4, "glassMc"); }, {"glass", "bowl", "bag", "empty"}, ""},
     };
-    const std::map<std::string, std::function<rt::Point()>> points{
-        {"glass", [&] { return glassPoint(); }}, {"bowl", [&] { return bowlPoint(); }},
-        {"cherry", [&] { return cherryPoint(); }}, {"bag", [&] { return bagHomePoint(); }},
-        {"empty", [&] { return emptyPoint(); }}};
+    const std::map<std::string, std::function<rt::Point()>> points{{"glass", [&] { return glassPoint(); }},
+                                                                   {"bowl", [&] { return bowlPoint(); }},
+                                                                   {"cherry", [&] { return cherryPoint(); }},
+                                                                   {"bag", [&] { return bagHomePoint(); }},
+                                                                   {"empty", [&] { return emptyPoint(); }}};
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
         moment.reach();
@@ -178,10 +179,16 @@ TEST_F(CocktailScene4Test, ClicksOutOfTurnDoNothing) {
 // pointer, running or listening.
 TEST_F(CocktailScene4Test, LeavingThroughThePauseWindowMidCarryOrMidCreamLeavesNothingBehind) {
     const std::vector<std::pair<std::string, std::function<void()>>> moments{
-        {"bag carried", [&] { clickOn(4, "bagMc"), pointerTo({250, 200}); }},
+        {"bag carried",
+         [&] {
+             clickOn(4, "bagMc"), pointerTo({250, 200});
+         }},
         {"cream", [&] { clickOn(4, "bagMc"), clickOn(4, "glassMc"), player_->tickSeconds(0.5); }},
         {"cherry carried",
-         [&] { clickOn(4, "bagMc"), clickOn(4, "glassMc"), player_->tickSeconds(1.1), clickOn(4, "bowlMc"), pointerTo({300, 160}); }},
+         [&] {
+             clickOn(4, "bagMc"), clickOn(4, "glassMc"), player_->tickSeconds(1.1), clickOn(4, "bowlMc"),
+                 pointerTo({300, 160});
+         }},
     };
     for (const auto& [name, reach] : moments) {
         SCOPED_TRACE(name);
@@ -220,7 +227,8 @@ TEST_F(CocktailScene4Test, DestroyingTheBagOrTheBowlEndsTheFollowItStarted) {
     };
     const std::vector<Case> cases{
         {"bagMc", [&] { clickOn(4, "bagMc"); }, [&] { scene4()->bag()->destroy(); }},
-        {"bowlMc/mc_2", [&] { clickOn(4, "bagMc"), clickOn(4, "glassMc"), player_->tickSeconds(1.1), clickOn(4, "bowlMc"); },
+        {"bowlMc/mc_2",
+         [&] { clickOn(4, "bagMc"), clickOn(4, "glassMc"), player_->tickSeconds(1.1), clickOn(4, "bowlMc"); },
          [&] { scene4()->bowl()->destroy(); }},
     };
     for (const Case& c : cases) {

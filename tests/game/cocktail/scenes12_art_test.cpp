@@ -24,8 +24,8 @@ protected:
         for (std::size_t i = 0; i < scenes.size(); ++i) scenes[i]->setX(660.0 * (static_cast<int>(i) + 1 - n));
     }
     void expectShown(const rt::Container& parent, const std::vector<std::string>& names, const ShownRules& rules = {}) {
-        game_test::expectShown(parent, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); },
-                               rules);
+        game_test::expectShown(
+            parent, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); }, rules);
     }
     // Hints hidden at the start, checked shown one at a time as the scene shows them.
     void expectHintsDrawn(int n, const std::vector<std::string>& hints) {
@@ -62,8 +62,8 @@ TEST_F(CocktailArtTest, TheMeasuringSceneShowsItsBottlesTheGlassAndTheMeasuringC
     expectShown(*sceneArt(1), {"ginMc", "LemonJuiceMc", "pomegranateSyrupMc", "cupMc", "step1"},
                 {.notClickable = {"step1", "cupMc"}, .nearlyOneColourFails = false});
     // The measuring cup stands in the glass, deaf until the gin has reached it.
-    expectShown(*find(1, "cupMc"), {"cupMc"}, {.notClickable = {"cupMc"}, .notClickableIsDeaf = true,
-                                               .nearlyOneColourFails = false});
+    expectShown(*find(1, "cupMc"), {"cupMc"},
+                {.notClickable = {"cupMc"}, .notClickableIsDeaf = true, .nearlyOneColourFails = false});
     expectHintsDrawn(1, {"step2", "step3"});
     expectArrowAbove(1, "step1", "ginMc");
     expectArrowAbove(1, "step2", "LemonJuiceMc");
@@ -76,7 +76,8 @@ TEST_F(CocktailArtTest, TheMeasuringSceneShowsItsBottlesTheGlassAndTheMeasuringC
     // Every labelled stretch of the glass is there, in order.
     auto glass = find(1, "cupMc");
     int last = 1;
-    for (const char* label : {"1start", "1end", "2start", "2end", "3start", "3end", "4start", "4end", "5start", "5end"}) {
+    for (const char* label :
+         {"1start", "1end", "2start", "2end", "3start", "3end", "4start", "4end", "5start", "5end"}) {
         const auto frame = glass->frameOfLabel(label);
         ASSERT_TRUE(frame) << label;
         EXPECT_GT(*frame, last) << label;
@@ -87,11 +88,15 @@ TEST_F(CocktailArtTest, TheMeasuringSceneShowsItsBottlesTheGlassAndTheMeasuringC
 TEST_F(CocktailArtTest, TheShakingSceneShowsTheEggBowlTheShakerItsThreePartsAndBothStrokeIcons) {
     showScene(2);
     look("cocktail_art_2.png");
-    expectShown(*sceneArt(2), {"eggMc", "cupMc", "step1"}, {.notClickable = {"step1", "cupMc"}, .nearlyOneColourFails = false});
+    expectShown(*sceneArt(2), {"eggMc", "cupMc", "step1"},
+                {.notClickable = {"step1", "cupMc"}, .nearlyOneColourFails = false});
     // The shaker's parts: drawn, and deaf until the egg is in.
     expectShown(*find(2, "cupMc"), {"iceBucketMc", "coverMc", "bottleMc"},
-                {.notClickable = {"iceBucketMc", "coverMc", "bottleMc"}, .notClickableIsDeaf = true, .nearlyOneColourFails = false});
-    expectShown(*find(2, "eggMc"), {"egg_1Mc", "egg_2Mc"}, {.notClickable = {"egg_1Mc", "egg_2Mc"}, .nearlyOneColourFails = false});
+                {.notClickable = {"iceBucketMc", "coverMc", "bottleMc"},
+                 .notClickableIsDeaf = true,
+                 .nearlyOneColourFails = false});
+    expectShown(*find(2, "eggMc"), {"egg_1Mc", "egg_2Mc"},
+                {.notClickable = {"egg_1Mc", "egg_2Mc"}, .nearlyOneColourFails = false});
     expectHintsDrawn(2, {"rotationIcon_1", "rotationIcon_2"});
     expectArrowAbove(2, "step1", "eggMc");
     EXPECT_EQ(find(2, "eggMc")->totalFrames(), 3);
@@ -115,8 +120,10 @@ TEST_F(CocktailArtTest, ThePartsWithoutAnArrowGlowOnTheFramesWhereTheyWait) {
         const char* waitLabel;
         const char* busyLabel;
     };
-    const std::vector<Wait> waits{{1, "cupMc", "cupMc", "1end", "1start"}, {1, "cupMc", "cupMc", "3end", "4start"},
-                                  {2, "cupMc", "iceBucketMc", "3start", "2start"}, {2, "cupMc", "coverMc", "4start", "1start"},
+    const std::vector<Wait> waits{{1, "cupMc", "cupMc", "1end", "1start"},
+                                  {1, "cupMc", "cupMc", "3end", "4start"},
+                                  {2, "cupMc", "iceBucketMc", "3start", "2start"},
+                                  {2, "cupMc", "coverMc", "4start", "1start"},
                                   {2, "cupMc", "bottleMc", "5end", "7start"}};
     for (const auto& w : waits) {
         SCOPED_TRACE(std::string(w.part) + " at " + w.waitLabel);

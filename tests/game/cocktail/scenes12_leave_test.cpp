@@ -35,17 +35,36 @@ TEST_F(CocktailLeaveTest, LeavingMidPourMidShakeOrMidStrokeLeavesNothingRunningO
         std::function<void()> reach;
     };
     const std::vector<Case> cases{
-        {"the gin pouring into the measuring cup", [&] { clickOn(1, "ginMc"); player_->tick(8); }},
-        {"the measuring cup armed", [&] { clickOn(1, "ginMc"); player_->tickSeconds(1.1); }},
-        {"the measuring cup pouring", [&] {
+        {"the gin pouring into the measuring cup",
+         [&] {
+             clickOn(1, "ginMc");
+             player_->tick(8);
+         }},
+        {"the measuring cup armed",
+         [&] {
+             clickOn(1, "ginMc");
+             player_->tickSeconds(1.1);
+         }},
+        {"the measuring cup pouring",
+         [&] {
              clickOn(1, "ginMc");
              player_->tickSeconds(1.1);
              clickOn(1, "cupMc/cupMc");
              player_->tick(8);
          }},
-        {"the slide into the shaking scene", [&] { playScene1(); player_->tick(20); }},
-        {"the egg going into the shaker", [&] { playToScene(2); clickOn(2, "eggMc"); player_->tick(8); }},
-        {"the bottle pouring", [&] {
+        {"the slide into the shaking scene",
+         [&] {
+             playScene1();
+             player_->tick(20);
+         }},
+        {"the egg going into the shaker",
+         [&] {
+             playToScene(2);
+             clickOn(2, "eggMc");
+             player_->tick(8);
+         }},
+        {"the bottle pouring",
+         [&] {
              playToScene(2);
              for (const char* c : {"eggMc", "cupMc/iceBucketMc", "cupMc/coverMc"}) {
                  clickOn(2, c);
@@ -54,7 +73,8 @@ TEST_F(CocktailLeaveTest, LeavingMidPourMidShakeOrMidStrokeLeavesNothingRunningO
              clickOn(2, "cupMc/bottleMc");
              player_->tick(8);
          }},
-        {"a stroke held half way", [&] {
+        {"a stroke held half way",
+         [&] {
              playToScene(2);
              fillShaker();
              const rt::Point from = player_->pointOf(pathIn(2, "rotationIcon_2"));
@@ -65,7 +85,8 @@ TEST_F(CocktailLeaveTest, LeavingMidPourMidShakeOrMidStrokeLeavesNothingRunningO
                  player_->tick();
              }
          }},
-        {"a shake playing", [&] {
+        {"a shake playing",
+         [&] {
              playToScene(2);
              fillShaker();
              strokeFrom(2, "rotationIcon_2", 1);
@@ -79,8 +100,8 @@ TEST_F(CocktailLeaveTest, LeavingMidPourMidShakeOrMidStrokeLeavesNothingRunningO
         // Held while the screen goes, to see what they still listen to.
         auto glass = scene1()->glass();
         auto shaker = scene2()->shaker();
-        std::vector<std::shared_ptr<rt::Clip>> clips{glass->item(), glass->measuringCup(), shaker->item(),
-                                                     shaker->iceBucket(), shaker->cover(), shaker->bottle()};
+        std::vector<std::shared_ptr<rt::Clip>> clips{glass->item(),       glass->measuringCup(), shaker->item(),
+                                                     shaker->iceBucket(), shaker->cover(),       shaker->bottle()};
         leaveThroughPause();
         player_->release();
         screen_.reset();

@@ -47,12 +47,13 @@ TEST_F(ConsoleTest, WhatIsTypedAroundTheWordDecidesWhetherEnterOpensIt) {
              host().type(rest + "\n");
          },
          false},
-        {"a wrong word and Enter empty what was typed",
-         [&] { host().type(half + "\n" + rest + "\n"); }, false},
-        {"the word in mixed case", [&] {
+        {"a wrong word and Enter empty what was typed", [&] { host().type(half + "\n" + rest + "\n"); }, false},
+        {"the word in mixed case",
+         [&] {
              pressKeys(upper(half) + rest);
              enter();
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

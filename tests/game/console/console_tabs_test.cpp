@@ -58,14 +58,11 @@ TEST_F(ConsoleTest, TagsFindTheirTabsByNameExactly) {
         const char* tab;
     };
     const std::vector<Case> cases = {
-        {"||INFO||", "INFO"},      // a new tab beside the fixed "INFO "
-        {"||INFO ||", "INFO "},    // only the trailing blank reaches the fixed one
-        {"||DEBUG||", "DEBUG"},
-        {"||ERROR||", "ERROR"},
-        {"||FATAL||", "FATAL"},
-        {"|||MFW|||", "|MFW|"},    // its own tab, apart from MFW
-        {"||MFW||", "MFW"},
-        {"||mfw||", "mfw"},
+        {"||INFO||", "INFO"},    // a new tab beside the fixed "INFO "
+        {"||INFO ||", "INFO "},  // only the trailing blank reaches the fixed one
+        {"||DEBUG||", "DEBUG"}, {"||ERROR||", "ERROR"},
+        {"||FATAL||", "FATAL"}, {"|||MFW|||", "|MFW|"},  // its own tab, apart from MFW
+        {"||MFW||", "MFW"},     {"||mfw||", "mfw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -74,8 +71,8 @@ TEST_F(ConsoleTest, TagsFindTheirTabsByNameExactly) {
         TC::onTabTitle(c.tab);
         EXPECT_EQ(shownLines(c.tab).back(), std::string("[") + c.tab + "] x");
     }
-    const std::vector<std::string> order = {"ALL", " N/T ", "DEBUG", "INFO ", "ERROR", "FATAL",
-                                            "INFO", "|MFW|", "MFW", "mfw"};
+    const std::vector<std::string> order = {"ALL",   " N/T ", "DEBUG", "INFO ", "ERROR",
+                                            "FATAL", "INFO",  "|MFW|", "MFW",   "mfw"};
     EXPECT_EQ(TC::tabNames(), order);
 }
 
@@ -267,9 +264,9 @@ TEST_F(ConsoleTest, BeforeItsStartTheConsoleTakesNoLines) {
 TEST(ConsoleLook, TheColourClassesRepeatEveryTenAndStopAtThirtyNine) {
     using mirel::TC_Tab;
     const std::vector<std::pair<int, std::uint32_t>> table = {
-        {0, 0xEFEFEF}, {1, 0x33FF00}, {2, 0x00CCFF}, {3, 0xFF9900}, {4, 0xFF66FF}, {5, 0x99CC99},
-        {6, 0xCCFFCC}, {7, 0xFFFFCC}, {8, 0xFF3399}, {9, 0x6666CC}, {10, 0xEFEFEF}, {25, 0x99CC99},
-        {39, 0x6666CC}, {40, 0x000000}, {-1, 0x000000},
+        {0, 0xEFEFEF},  {1, 0x33FF00},  {2, 0x00CCFF},  {3, 0xFF9900},  {4, 0xFF66FF},
+        {5, 0x99CC99},  {6, 0xCCFFCC},  {7, 0xFFFFCC},  {8, 0xFF3399},  {9, 0x6666CC},
+        {10, 0xEFEFEF}, {25, 0x99CC99}, {39, 0x6666CC}, {40, 0x000000}, {-1, 0x000000},
     };
     for (const auto& [k, colour] : table) EXPECT_EQ(TC_Tab::colourOfClass(k), colour) << "TcC" << k;
     EXPECT_EQ(TC_Tab::defaultFont(), "AR PL UMing CN") << "on Linux";

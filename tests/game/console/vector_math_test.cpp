@@ -70,10 +70,10 @@ TEST(VectorMath, OperationsInPlaceChangeAndReturnTheSameVector) {
         {"copyFrom", [&](mVector& v) { return &v.copyFrom(b); }, 1, -2},
         {"rotateAngleEquals 90", [](mVector& v) { return &v.rotateAngleEquals(90); }, -40, 200},
         {"rotateRadianEquals pi", [](mVector& v) { return &v.rotateRadianEquals(M_PI); }, -200, -40},
-        {"rotateAngleForTargetEquals 180", [](mVector& v) { return &v.rotateAngleForTargetEquals(180, mVector(100, 0)); },
-         0, -40},
-        {"rotateRadianForTargetEquals pi", [](mVector& v) { return &v.rotateRadianForTargetEquals(M_PI, mVector(100, 0)); },
-         0, -40},
+        {"rotateAngleForTargetEquals 180",
+         [](mVector& v) { return &v.rotateAngleForTargetEquals(180, mVector(100, 0)); }, 0, -40},
+        {"rotateRadianForTargetEquals pi",
+         [](mVector& v) { return &v.rotateRadianForTargetEquals(M_PI, mVector(100, 0)); }, 0, -40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -154,11 +154,9 @@ TEST(VectorMath, AngleBetweenParallelAndOppositeVectorsIsNeverNotANumber) {
 
 TEST(VectorMath, TextFormRoundsToThousandths) {
     const std::vector<std::pair<mVector, std::string>> table = {
-        {mVector(1.23456, -2), "[1.235, -2]"},
-        {mVector(0, 0), "[0, 0]"},
+        {mVector(1.23456, -2), "[1.235, -2]"},    {mVector(0, 0), "[0, 0]"},
         {mVector(0.0005, -0.0005), "[0.001, 0]"},  // halves towards positive infinity
-        {mVector(100, 20.1), "[100, 20.1]"},
-        {mVector(-1.0004, 1e-7), "[-1, 0]"},
+        {mVector(100, 20.1), "[100, 20.1]"},      {mVector(-1.0004, 1e-7), "[-1, 0]"},
     };
     for (const auto& [v, text] : table) EXPECT_EQ(v.toString(), text);
 }

@@ -1,11 +1,11 @@
 // The developer display-tree viewer: when its access word starts it, what it
 // shows of the tree, and what each of its eight plug-ins does here.
+#include "runtime/system/Viewer.h"
 #include "game/utils/viewer/ControlBarPlugin.h"
 #include "game/utils/viewer/UncaughtErrorsPlugin.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/InputEvents.h"
-#include "runtime/system/Viewer.h"
 #include "tests/game/console/ConsoleHarness.h"
 
 namespace console_test {
@@ -130,7 +130,8 @@ TEST_F(ViewerTest, TheTreeShowsNamesClassesPositionsVisibilityAndFrames) {
 
     art->setVisible(true);
     host().tick(10);
-    EXPECT_NE(viewer->viewText().find("artMc  Clip  (12, 34.5)  visible"), std::string::npos) << "refreshed while shown";
+    EXPECT_NE(viewer->viewText().find("artMc  Clip  (12, 34.5)  visible"), std::string::npos)
+        << "refreshed while shown";
 }
 
 TEST_F(ViewerTest, TheControlBarSwitchesTheViewerAndCarriesTheCommands) {

@@ -113,8 +113,7 @@ protected:
                 bakeScene4();
                 for (int k = 1; k <= 4; ++k) plateCookie(k);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 };

@@ -32,7 +32,11 @@ const std::vector<SceneArt>& cookieArts() {
     static const std::vector<SceneArt> arts{
         {1,
          {"sugarMc", "buttercupMc", "eggMc", "eggMc/egg_1Mc", "eggMc/egg_2Mc", "eggbeaterMc", "bowlMc"},
-         {{"step1", "sugarMc"}, {"step2", "buttercupMc"}, {"step3", "eggMc"}, {"step4", "eggbeaterMc"}, {"step5", "bowlMc"}},
+         {{"step1", "sugarMc"},
+          {"step2", "buttercupMc"},
+          {"step3", "eggMc"},
+          {"step4", "eggbeaterMc"},
+          {"step5", "bowlMc"}},
          {}},
         {2,
          {"flourMc", "smallBowlMc", "bigBowlMc"},

@@ -45,10 +45,9 @@ TEST_F(CookieBowlsTest, TheMixingBowlWithoutItsWhiskStillPoursAndStirs) {
         bowl->stepStirring();
         EXPECT_LT(clip->currentFrame(), *clip->frameOfLabel("5end"));
     }
-    EXPECT_EQ(reports_->codes, (std::vector<std::string>{CookingActionCookie::FINISH_ADD_SUGAR,
-                                                         CookingActionCookie::FINISH_ADD_BUTTER,
-                                                         CookingActionCookie::FINISH_ADD_EGG,
-                                                         CookingActionCookie::FINISH_ADD_EGG}));
+    EXPECT_EQ(reports_->codes,
+              (std::vector<std::string>{CookingActionCookie::FINISH_ADD_SUGAR, CookingActionCookie::FINISH_ADD_BUTTER,
+                                        CookingActionCookie::FINISH_ADD_EGG, CookingActionCookie::FINISH_ADD_EGG}));
     bowl->destroy();
     bowl->updateStirrer({100, 50});
     bowl->stepStirring();

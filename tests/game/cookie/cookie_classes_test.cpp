@@ -16,17 +16,19 @@ TEST_F(CookieClassesTest, EveryObjectOfTheRecipeIsOfTheClassItsPlaceNames) {
     mirel::registerCookingClasses();
     openCooking();
     ASSERT_TRUE(driver());
-    game_test::expectClassesOf(*driver(), {
-        .driver = "mirel.logic.cooking.Cookie",
-        .scenes = "mirel.logic.cooking.cookingStep.cookieScenes.CookieScene",
-        .items = "mirel.logic.cooking.cookingItem.cookieItems.scene",
-        .itemNames = {
-            {"ItemSugar", "ItemButtercup", "ItemEggBowl", "ItemEggbeater", "ItemBowl"},
-            {"ItemFlour", "ItemSmallBowl", "ItemBigBowl"},
-            {"ItemRollingPin", "ItemDonutModel", "ItemBox", "ItemDough"},
-            {"ItemOven", "ItemCookieBox", "ItemDish"},
-        },
-    });
+    game_test::expectClassesOf(*driver(),
+                               {
+                                   .driver = "mirel.logic.cooking.Cookie",
+                                   .scenes = "mirel.logic.cooking.cookingStep.cookieScenes.CookieScene",
+                                   .items = "mirel.logic.cooking.cookingItem.cookieItems.scene",
+                                   .itemNames =
+                                       {
+                                           {"ItemSugar", "ItemButtercup", "ItemEggBowl", "ItemEggbeater", "ItemBowl"},
+                                           {"ItemFlour", "ItemSmallBowl", "ItemBigBowl"},
+                                           {"ItemRollingPin", "ItemDonutModel", "ItemBox", "ItemDough"},
+                                           {"ItemOven", "ItemCookieBox", "ItemDish"},
+                                       },
+                               });
 }
 
 }  // namespace

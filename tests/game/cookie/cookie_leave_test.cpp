@@ -20,7 +20,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"MidButter", Moment::MidButter},  {"MidStir", Moment::MidStir},       {"Scene1Wait", Moment::Scene1Wait},
+    {"MidButter", Moment::MidButter},     {"MidStir", Moment::MidStir},     {"Scene1Wait", Moment::Scene1Wait},
     {"Scene1Slide", Moment::Scene1Slide}, {"MidStroke", Moment::MidStroke}, {"Scene2Wait", Moment::Scene2Wait},
     {"Scene2Slide", Moment::Scene2Slide},
 };

@@ -42,8 +42,8 @@ TEST_F(CookieOutOfTurnTest, SceneOneTakesOnlyTheItemItAsksFor) {
 
 TEST_F(CookieOutOfTurnTest, SceneTwoTakesOnlyTheItemOrStrokeItAsksFor) {
     playUpTo(2);
-    const std::vector<std::string> children{"flourMc", "smallBowlMc", "bigBowlMc", "rotationIcon_1", "rotationIcon_2",
-                                            "step1",   "step2"};
+    const std::vector<std::string> children{"flourMc",        "smallBowlMc", "bigBowlMc", "rotationIcon_1",
+                                            "rotationIcon_2", "step1",       "step2"};
     auto wait = [this](double seconds) { return [this, seconds] { player_->tickSeconds(seconds); }; };
     auto click = [this](const char* item) { return [this, item] { clickOn(2, item); }; };
     const std::vector<std::string> all{"flourMc", "smallBowlMc", "bigBowlMc"};

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "game/events/EventCooking.h"
+#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
 #include "game/ui/UILevelMap.h"
 #include "game/ui/components/PlayLevelWin.h"
-#include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "tests/game/cookie/CookieHarness.h"
 #include "tests/game/main/ProgramRecipe.h"
 
@@ -37,8 +37,14 @@ TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingComplet
         {4, 6, {{"sound_addSugar", 1}, {"sound_addGrain", 1}, {"sound_addEgg", 2}, {"sound_pickItem", 1}}},
         {2, 3, {{"sound_addFlour", 1}, {"sound_addSlurry", 1}, {"sound_cueFlour", 3}}},
         {3, 4, {{"sound_pickItem", 6}, {"sound_RollSurface", 4}, {"sound_useModel", 4}}},
-        {12, 14, {{"sound_openOven", 1}, {"sound_closeOven", 1}, {"sound_ovenStart", 1}, {"sound_ovenRing", 1},
-                  {"sound_pickItem", 6}, {"sound_putItem", 4}}},
+        {12,
+         14,
+         {{"sound_openOven", 1},
+          {"sound_closeOven", 1},
+          {"sound_ovenStart", 1},
+          {"sound_ovenRing", 1},
+          {"sound_pickItem", 6},
+          {"sound_putItem", 4}}},
     };
     auto scene1 = scene<mirel::CookieScene1>(1);
     for (int n = 1; n <= 4; ++n) {
@@ -57,8 +63,7 @@ TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingComplet
         } else {
             want["sound_changeScene"] = 1;
         }
-        for (auto it = want.begin(); it != want.end();)
-            it = it->second == 0 ? want.erase(it) : std::next(it);
+        for (auto it = want.begin(); it != want.end();) it = it->second == 0 ? want.erase(it) : std::next(it);
         EXPECT_EQ(played, want);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(changes[static_cast<std::size_t>(k - 1)]->count, k <= n ? 1 : 0) << k;
         if (n < 4) {
@@ -75,7 +80,8 @@ TEST_F(CookieRecipeTest, APersonCooksTheCookieFromTheLevelMapToTheCookingComplet
     const auto complete = std::dynamic_pointer_cast<mirel::UICookingComplete>(screen());
     ASSERT_TRUE(complete) << "the cooking-complete screen";
     EXPECT_EQ(effectCounts()["sound_finishCooking"], 1);
-    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(), 4)
+    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(),
+              4)
         << "the cookie's picture";
     for (const auto& log : changes) EXPECT_EQ(log->count, 1);
 }

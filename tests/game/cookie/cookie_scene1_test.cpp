@@ -31,7 +31,7 @@ TEST_F(CookieScene1Test, EachIngredientPoursOnlyAfterThePreviousOneAndComesBackD
         std::string startLabel;
         std::string endLabel;
         double seconds;
-        int movesAfter;     // the strip's advances once the pour has ended
+        int movesAfter;  // the strip's advances once the pour has ended
         std::string nextArrow;
     };
     const std::vector<Pour> pours{
@@ -93,7 +93,7 @@ TEST_F(CookieScene1Test, TheWhiskStirsTheDoughInsideTheBowlUntilTheBarIsFull) {
         rt::Point stirrerAt;
     };
     const std::vector<Case> cases{
-        {{100, 50}, {70, -70}},   {{30, 10}, {0, -110}},  {{180, 90}, {150, -30}},
+        {{100, 50}, {70, -70}},    {{30, 10}, {0, -110}},    {{180, 90}, {150, -30}},
         {{-200, -300}, {0, -110}}, {{900, 700}, {150, -30}}, {{29.5, 95}, {0, -30}},
     };
     for (const auto& c : cases) {

@@ -24,16 +24,20 @@ using game_test::gapBetween;
 
 struct LateSceneArt {
     int number;
-    std::vector<std::string> items;    // shown in the first state
-    std::vector<std::string> hints;    // hidden in the first state, shown by the scene later
+    std::vector<std::string> items;                           // shown in the first state
+    std::vector<std::string> hints;                           // hidden in the first state, shown by the scene later
     std::vector<std::pair<std::string, std::string>> arrows;  // arrow, its item
 };
 
 const std::vector<LateSceneArt>& lateArts() {
     static const std::vector<LateSceneArt> arts{
-        {3, {"rollingPinMc", "modelMc", "boxMc", "doughMc"}, {"step2", "rotationIcon_1", "rotationIcon_2"},
+        {3,
+         {"rollingPinMc", "modelMc", "boxMc", "doughMc"},
+         {"step2", "rotationIcon_1", "rotationIcon_2"},
          {{"step1", "rollingPinMc"}, {"step2", "modelMc"}}},
-        {4, {"ovenMc", "cookieBoxMc", "cookieDishMc"}, {"step2", "step3"},
+        {4,
+         {"ovenMc", "cookieBoxMc", "cookieDishMc"},
+         {"step2", "step3"},
          {{"step1", "ovenMc"}, {"step2", "cookieBoxMc"}, {"step3", "cookieDishMc"}}},
     };
     return arts;
@@ -53,10 +57,10 @@ TEST_F(CookieLateArtTest, EveryItemAndHintIsDrawnInItsCellAndEachArrowStandsAbov
         all.insert(all.end(), {"step1"});
         all.insert(all.end(), art.hints.begin(), art.hints.end());
         // Arrows are deaf; the items and the stroke icons take the pointer where they are drawn.
-        game_test::expectShown(*sceneArt(art.number), all, *host_->stage(), *player_,
-                               [this]() -> const rt::BitmapData& { return render(); },
-                               {.notClickable = {"step1", "step2", "step3"}, .notClickableIsDeaf = true,
-                                .nearlyOneColourFails = false});
+        game_test::expectShown(
+            *sceneArt(art.number), all, *host_->stage(), *player_,
+            [this]() -> const rt::BitmapData& { return render(); },
+            {.notClickable = {"step1", "step2", "step3"}, .notClickableIsDeaf = true, .nearlyOneColourFails = false});
         // Nothing of the scene, shadows included, shows in the cells beside it.
         game_test::expectInside(sceneArt(art.number)->getBounds(sceneArt(art.number).get()));
         for (const auto& item : art.items) {
@@ -134,7 +138,8 @@ TEST_F(CookieLateArtTest, TheCutterMarksItsSpotAndTheSwitchGlowsWhileTheyWait) {
         ASSERT_NE(cutter, nullptr) << "the inner cutter is there as soon as the frame is";
         EXPECT_EQ(dough->childByName("rollingPinMc"), nullptr) << "no inner pin on the cutting frames";
         cutter->setVisible(false);
-        const auto spot = game_test::stagePixelsOf(dough->childByName("cookie_" + std::to_string(k))->getBounds(nullptr));
+        const auto spot =
+            game_test::stagePixelsOf(dough->childByName("cookie_" + std::to_string(k))->getBounds(nullptr));
         EXPECT_GT(countPixels(render(), spot, markColour), 20);
         cutter->setVisible(true);
         if (k > 1) {

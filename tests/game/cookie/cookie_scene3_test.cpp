@@ -120,7 +120,8 @@ TEST_F(CookieScene3Test, ThePinFourStrokesTheCutterAndTheFourCookiesPlayInOrder)
         SCOPED_TRACE("cookie " + std::to_string(k));
         EXPECT_TRUE(shown("doughMc/step" + std::to_string(k)));
         EXPECT_FALSE(reachable(3, "doughMc/step" + std::to_string(k))) << "the dough's arrows take no click";
-        for (int other = k + 1; other <= 4; ++other) EXPECT_FALSE(reachable(3, "doughMc/cookie_" + std::to_string(other)));
+        for (int other = k + 1; other <= 4; ++other)
+            EXPECT_FALSE(reachable(3, "doughMc/cookie_" + std::to_string(other)));
         lift(k);
         EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"sound_pickItem"});
         EXPECT_EQ(dough()->currentLabel(), std::to_string(8 + k) + "start");
@@ -140,7 +141,8 @@ TEST_F(CookieScene3Test, ThePinFourStrokesTheCutterAndTheFourCookiesPlayInOrder)
     clickAtPlace(3, "boxMc");
     EXPECT_EQ(log_->events.size(), events) << "nothing follows the change";
     EXPECT_EQ(iconMoves(), 3);
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(shown("boxMc/step" + std::to_string(k))) << "the tin's arrows stay hidden";
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(shown("boxMc/step" + std::to_string(k))) << "the tin's arrows stay hidden";
     shot("cookie_scene3_done");
     waitSceneChange();
     EXPECT_EQ(driver()->currStep(), 4);
@@ -158,60 +160,100 @@ struct Seen {
 };
 
 TEST_F(CookieScene3Test, ClicksAndStrokesOutOfTurnDoNothingAtAnyStep) {
-    const std::vector<std::string> watchedChildren{
-        "step1", "step2", "rollingPinMc", "modelMc", "rotationIcon_1", "rotationIcon_2",
-        "doughMc/cookie_1", "doughMc/cookie_2", "doughMc/cookie_3", "doughMc/cookie_4",
-        "doughMc/step1", "doughMc/step2", "boxMc/cookie_1", "boxMc/cookie_2"};
+    const std::vector<std::string> watchedChildren{"step1",
+                                                   "step2",
+                                                   "rollingPinMc",
+                                                   "modelMc",
+                                                   "rotationIcon_1",
+                                                   "rotationIcon_2",
+                                                   "doughMc/cookie_1",
+                                                   "doughMc/cookie_2",
+                                                   "doughMc/cookie_3",
+                                                   "doughMc/cookie_4",
+                                                   "doughMc/step1",
+                                                   "doughMc/step2",
+                                                   "boxMc/cookie_1",
+                                                   "boxMc/cookie_2"};
     auto seen = [&](bool animating) {
         Seen s{log_->events.size(), iconMoves(), animating ? 0 : dough()->currentFrame(), {}};
         for (const auto& child : watchedChildren) s.shown.push_back(shown(child));
         return s;
     };
-    auto clickPlace = [this](const std::string& child) { return Poke{"click " + child, [this, child] { clickAtPlace(3, child); }}; };
+    auto clickPlace = [this](const std::string& child) {
+        return Poke{"click " + child, [this, child] { clickAtPlace(3, child); }};
+    };
     auto stroke = [this](const std::string& what, const std::string& icon, double dx, double dy, double length) {
         return Poke{what, [this, icon, dx, dy, length] { strokeFrom(3, icon, dx, dy, length); }};
     };
     const std::vector<QuietStep> steps{
-        {"first state", [] {}, false,
+        {"first state",
+         [] {},
+         false,
          {clickPlace("modelMc"), clickPlace("boxMc"), clickPlace("doughMc"), clickPlace("rotationIcon_1"),
-          stroke("a stroke before the pin", "rotationIcon_2", 0, 1, 80), Poke{"empty spot", [this] { player_->clickAt({20, 80}); }}}},
-        {"first stroke asked", [this] { takePin(); }, false,
+          stroke("a stroke before the pin", "rotationIcon_2", 0, 1, 80),
+          Poke{"empty spot",
+               [this] {
+                   player_->clickAt({20, 80});
+               }}}},
+        {"first stroke asked",
+         [this] { takePin(); },
+         false,
          {stroke("exactly 50 px down", "rotationIcon_2", 0, 1, 50), stroke("up", "rotationIcon_2", 0, -1, 80),
-          stroke("right from the hidden icon", "rotationIcon_1", 1, 0, 80), stroke("from the dough", "doughMc", 0, 1, 80),
-          clickPlace("rollingPinMc"), clickPlace("modelMc"), clickPlace("boxMc")}},
-        {"second stroke asked", [this] {
+          stroke("right from the hidden icon", "rotationIcon_1", 1, 0, 80),
+          stroke("from the dough", "doughMc", 0, 1, 80), clickPlace("rollingPinMc"), clickPlace("modelMc"),
+          clickPlace("boxMc")}},
+        {"second stroke asked",
+         [this] {
              strokeRoll(1);
              player_->tickSeconds(1.0);
-         }, false,
+         },
+         false,
          {stroke("down, as the first", "rotationIcon_1", 0, 1, 80), stroke("left", "rotationIcon_1", -1, 0, 80),
           stroke("right from the hidden icon 2", "rotationIcon_2", 1, 0, 80)}},
-        {"a roll running", [this] { strokeRoll(2); }, true,
-         {stroke("a stroke during the roll", "rotationIcon_2", 0, 1, 80), clickPlace("doughMc"), clickPlace("modelMc")}},
-        {"rolled, the cutter armed", [this] {
+        {"a roll running",
+         [this] { strokeRoll(2); },
+         true,
+         {stroke("a stroke during the roll", "rotationIcon_2", 0, 1, 80), clickPlace("doughMc"),
+          clickPlace("modelMc")}},
+        {"rolled, the cutter armed",
+         [this] {
              player_->tickSeconds(1.0);
              strokeRoll(3);
              player_->tickSeconds(1.0);
              strokeRoll(4);
              player_->tickSeconds(1.0);
-         }, false,
+         },
+         false,
          {clickPlace("rollingPinMc"), clickPlace("doughMc"), clickPlace("boxMc"),
           stroke("a fifth stroke", "rotationIcon_1", 1, 0, 80)}},
-        {"the cutter waits for its first press", [this] { takeCutter(); }, false,
+        {"the cutter waits for its first press",
+         [this] { takeCutter(); },
+         false,
          {clickPlace("modelMc"), clickPlace("boxMc"), clickPlace("rollingPinMc"), clickPlace("doughMc/cookie_4"),
-          Poke{"the board's corner", [this] {
-               const rt::Rect board = dough()->getBounds(nullptr);
-               player_->clickAt({board.x + 8, board.y + board.height - 8});
-           }}}},
-        {"a cut running", [this] { clickOn(3, "doughMc/modelMc"); }, true,
-         {Poke{"a press on the cutting cutter", [this] { clickAtPlace(3, "doughMc/modelMc"); }}, clickPlace("doughMc/cookie_1")}},
-        {"four cuts, cookie 1 offered", [this] {
+          Poke{"the board's corner",
+               [this] {
+                   const rt::Rect board = dough()->getBounds(nullptr);
+                   player_->clickAt({board.x + 8, board.y + board.height - 8});
+               }}}},
+        {"a cut running",
+         [this] { clickOn(3, "doughMc/modelMc"); },
+         true,
+         {Poke{"a press on the cutting cutter", [this] { clickAtPlace(3, "doughMc/modelMc"); }},
+          clickPlace("doughMc/cookie_1")}},
+        {"four cuts, cookie 1 offered",
+         [this] {
              player_->tickSeconds(0.3);
              for (int k = 2; k <= 4; ++k) cut();
-         }, false,
-         {Poke{"a fifth press on the cutter", [this] { clickAtPlace(3, "doughMc/modelMc"); }}, clickPlace("doughMc/cookie_2"),
-          clickPlace("doughMc/cookie_4"), clickPlace("modelMc"), clickPlace("boxMc"), clickPlace("rollingPinMc")}},
-        {"cookie 2 offered", [this] { lift(1); }, false,
-         {clickPlace("doughMc/cookie_3"), clickPlace("doughMc/cookie_1"), clickPlace("boxMc/cookie_1"), clickPlace("doughMc/step2")}},
+         },
+         false,
+         {Poke{"a fifth press on the cutter", [this] { clickAtPlace(3, "doughMc/modelMc"); }},
+          clickPlace("doughMc/cookie_2"), clickPlace("doughMc/cookie_4"), clickPlace("modelMc"), clickPlace("boxMc"),
+          clickPlace("rollingPinMc")}},
+        {"cookie 2 offered",
+         [this] { lift(1); },
+         false,
+         {clickPlace("doughMc/cookie_3"), clickPlace("doughMc/cookie_1"), clickPlace("boxMc/cookie_1"),
+          clickPlace("doughMc/step2")}},
     };
     expectPokesDoNothing<Seen>(steps, seen);
     // And the scene still plays on from there.

@@ -124,8 +124,8 @@ TEST_F(CookieScene4Test, TheOvenBakesTheTrayAndTheFourCookiesGoOntoThePlateInOrd
         EXPECT_NEAR(cookie->y(), tray()->mouseY() - 20, 0.5);
         player_->clickAt(dish);
         // The last one ends the recipe at once.
-        const std::vector<std::string> sounds =
-            k < 4 ? std::vector<std::string>{"sound_putItem"} : std::vector<std::string>{"sound_putItem", "sound_changeScene"};
+        const std::vector<std::string> sounds = k < 4 ? std::vector<std::string>{"sound_putItem"}
+                                                      : std::vector<std::string>{"sound_putItem", "sound_changeScene"};
         EXPECT_EQ(soundsPlayed(), sounds);
         EXPECT_FALSE(cookie->isDragged());
         EXPECT_FALSE(cookie->visible());
@@ -159,48 +159,84 @@ struct Seen {
 
 TEST_F(CookieScene4Test, ClicksOutOfTurnDoNothingAtAnyStep) {
     toScene(4);
-    const std::vector<std::string> watchedChildren{
-        "step1", "step2", "step3", "cookieBoxMc", "cookieBoxMc/cookie_1", "cookieBoxMc/cookie_2",
-        "cookieBoxMc/step1", "cookieBoxMc/step2", "cookieDishMc/cookie_1", "cookieDishMc/cookie_2"};
+    const std::vector<std::string> watchedChildren{"step1",
+                                                   "step2",
+                                                   "step3",
+                                                   "cookieBoxMc",
+                                                   "cookieBoxMc/cookie_1",
+                                                   "cookieBoxMc/cookie_2",
+                                                   "cookieBoxMc/step1",
+                                                   "cookieBoxMc/step2",
+                                                   "cookieDishMc/cookie_1",
+                                                   "cookieDishMc/cookie_2"};
     auto seen = [&](bool animating) {
         Seen s{log_->events.size(), iconMoves(), animating ? 0 : oven()->currentFrame(), {}, false};
         for (const auto& child : watchedChildren) s.shown.push_back(shown(child));
         s.carried = trayItem()->currCookie() && trayItem()->currCookie()->isDragged();
         return s;
     };
-    auto clickPlace = [this](const std::string& child) { return Poke{"click " + child, [this, child] { clickAtPlace(4, child); }}; };
+    auto clickPlace = [this](const std::string& child) {
+        return Poke{"click " + child, [this, child] { clickAtPlace(4, child); }};
+    };
     const Poke emptySpot{"an empty spot", [this] { player_->clickAt({620, 90}); }};
     const std::vector<QuietStep> steps{
         {"first state", [] {}, false, {clickPlace("cookieBoxMc"), clickPlace("cookieDishMc"), emptySpot}},
-        {"open, waiting for the tray", [this] { openDoor(); }, false, {clickPlace("ovenMc"), clickPlace("cookieDishMc"), emptySpot}},
-        {"loading", [this] { clickOn(4, "cookieBoxMc"); }, true,
+        {"open, waiting for the tray",
+         [this] { openDoor(); },
+         false,
+         {clickPlace("ovenMc"), clickPlace("cookieDishMc"), emptySpot}},
+        {"loading",
+         [this] { clickOn(4, "cookieBoxMc"); },
+         true,
          {clickPlace("ovenMc"), clickPlace("cookieBoxMc"), clickPlace("cookieDishMc")}},
-        {"loaded", [this] { player_->tickSeconds(1.0); }, false, {clickPlace("cookieBoxMc"), clickPlace("cookieDishMc")}},
-        {"closed, the switch waiting", [this] { closeDoor(); }, false,
-         {Poke{"the oven's door", [this] {
-              const rt::Rect box = oven()->getBounds(nullptr);
-              player_->clickAt({box.x + box.width / 2, box.y + box.height * 0.7});
-          }},
+        {"loaded",
+         [this] { player_->tickSeconds(1.0); },
+         false,
+         {clickPlace("cookieBoxMc"), clickPlace("cookieDishMc")}},
+        {"closed, the switch waiting",
+         [this] { closeDoor(); },
+         false,
+         {Poke{"the oven's door",
+               [this] {
+                   const rt::Rect box = oven()->getBounds(nullptr);
+                   player_->clickAt({box.x + box.width / 2, box.y + box.height * 0.7});
+               }},
           clickPlace("cookieDishMc"), clickPlace("cookieBoxMc")}},
-        {"baking", [this] { clickOn(4, "ovenMc/onBtn"); }, true,
+        {"baking",
+         [this] { clickOn(4, "ovenMc/onBtn"); },
+         true,
          {clickPlace("ovenMc/onBtn"), clickPlace("ovenMc"), clickPlace("cookieDishMc")}},
-        {"baked", [this] { player_->tickSeconds(4.0); }, false, {clickPlace("cookieDishMc"), clickPlace("cookieBoxMc")}},
-        {"taking out", [this] { clickOn(4, "ovenMc"); }, true,
+        {"baked",
+         [this] { player_->tickSeconds(4.0); },
+         false,
+         {clickPlace("cookieDishMc"), clickPlace("cookieBoxMc")}},
+        {"taking out",
+         [this] { clickOn(4, "ovenMc"); },
+         true,
          {clickPlace("ovenMc"), clickPlace("ovenMc/onBtn"), clickPlace("cookieDishMc")}},
-        {"cookie 1 offered", [this] { player_->tickSeconds(1.0); }, false,
+        {"cookie 1 offered",
+         [this] { player_->tickSeconds(1.0); },
+         false,
          {clickPlace("ovenMc"), clickPlace("cookieDishMc"), clickPlace("cookieBoxMc/cookie_2"),
           clickPlace("cookieBoxMc/cookie_4"), clickPlace("cookieBoxMc/step1"), emptySpot}},
-        {"cookie 1 carried", [this] { pick(1); }, false,
+        {"cookie 1 carried",
+         [this] { pick(1); },
+         false,
          {clickPlace("ovenMc"), clickPlace("cookieBoxMc/cookie_2"), clickPlace("cookieBoxMc"), emptySpot}},
-        {"cookie 2 offered", [this] { putOnDish(); }, false,
+        {"cookie 2 offered",
+         [this] { putOnDish(); },
+         false,
          {clickPlace("cookieDishMc"), clickPlace("cookieBoxMc/cookie_3"), clickPlace("cookieBoxMc/cookie_1")}},
-        {"all four on the plate", [this] {
+        {"all four on the plate",
+         [this] {
              for (int k = 2; k <= 4; ++k) {
                  pick(k);
                  putOnDish();
              }
-         }, false,
-         {clickPlace("cookieDishMc"), clickPlace("cookieBoxMc"), clickPlace("ovenMc"), clickPlace("cookieBoxMc/cookie_4")}},
+         },
+         false,
+         {clickPlace("cookieDishMc"), clickPlace("cookieBoxMc"), clickPlace("ovenMc"),
+          clickPlace("cookieBoxMc/cookie_4")}},
     };
     expectPokesDoNothing<Seen>(steps, seen);
     EXPECT_EQ(log_->count(mirel::EventCooking::CHANGE_SCENE), 1u);

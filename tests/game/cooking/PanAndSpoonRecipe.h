@@ -87,7 +87,7 @@ public:
     // The scene's end, as its last step sends it.
     void end() { changeScene(); }
 
-    int handled = 0;  // reports that reached the router
+    int handled = 0;   // reports that reached the router
     int stepsRun = 0;  // reports that moved the scene on
 
 protected:
@@ -97,10 +97,10 @@ protected:
     }
     void initItemArr() override {
         AbstractCookingScene::initItemArr();
-        _itemArr.push_back(rt::make<TestPan>(_scene->childByNameAs<rt::Clip>("panMc"),
-                                             _scene->childByNameAs<rt::Clip>("step1")));
-        _itemArr.push_back(rt::make<TestSpoon>(_scene->childByNameAs<rt::Clip>("spoonMc"),
-                                               _scene->childByNameAs<rt::Clip>("step2")));
+        _itemArr.push_back(
+            rt::make<TestPan>(_scene->childByNameAs<rt::Clip>("panMc"), _scene->childByNameAs<rt::Clip>("step1")));
+        _itemArr.push_back(
+            rt::make<TestSpoon>(_scene->childByNameAs<rt::Clip>("spoonMc"), _scene->childByNameAs<rt::Clip>("step2")));
     }
     void onFinishActionHandler(EventCooking& event) override {
         ++handled;

@@ -253,7 +253,8 @@ TEST_F(CookingScreenTest, TheEngineClassesAreKnownByName) {
     EXPECT_TRUE(registry.isA(*screenDriver(), "mirel.logic.cooking.AbstractCooking"));
     EXPECT_TRUE(registry.isA(*screenDriver()->scene(1), "mirel.logic.cooking.cookingStep.AbstractCookingScene"));
     EXPECT_TRUE(registry.isA(*screenDriver()->scene(1)->pan(), "mirel.logic.cooking.cookingItem.AbstractCookingItem"));
-    EXPECT_FALSE(registry.isA(*screenDriver()->scene(1)->pan(), "mirel.logic.cooking.cookingStep.AbstractCookingScene"));
+    EXPECT_FALSE(
+        registry.isA(*screenDriver()->scene(1)->pan(), "mirel.logic.cooking.cookingStep.AbstractCookingScene"));
 }
 
 // Pictures of both screens for the art review: in the folder named by
@@ -279,8 +280,9 @@ TEST_F(CookingScreenTest, Screenshots) {
     player_->shot(out / "cooking_demon.png");
 
     // The bare kitchens, as a food without scenes shows them.
-    for (const auto& [side, file] : std::vector<std::pair<std::string, std::string>>{
-             {mirel::GlobalData::ANGEL_MODE, "kitchen_angel.png"}, {mirel::GlobalData::DEMON_MODE, "kitchen_demon.png"}}) {
+    for (const auto& [side, file] :
+         std::vector<std::pair<std::string, std::string>>{{mirel::GlobalData::ANGEL_MODE, "kitchen_angel.png"},
+                                                          {mirel::GlobalData::DEMON_MODE, "kitchen_demon.png"}}) {
         gameMc_->dispatchEvent(EventUI(EventUI::MAINMENU));
         mirel::MyGamesettings::GameMode = side;
         mirel::MyGamesettings::CookingType = 7;

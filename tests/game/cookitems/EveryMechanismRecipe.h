@@ -225,7 +225,8 @@ public:
                 stage->removeEventListener(rt::events::MOUSE_UP, this, &StirringScene::onStageUp);
                 stage->removeEventListener(rt::events::MOUSE_MOVE, this, &StirringScene::onStageMove);
             }
-        if (progressBar_) progressBar_->removeEventListener(mirel::EventProgressBar::UPDATE, this, &StirringScene::onUpdate);
+        if (progressBar_)
+            progressBar_->removeEventListener(mirel::EventProgressBar::UPDATE, this, &StirringScene::onUpdate);
     }
     void destroy() override {
         TestScene::destroy();

@@ -23,9 +23,11 @@ protected:
         art->setName("sceneArt");
         art->setX(40);
         gameMc_->addChild(art);
-        for (const auto& [name, x, y] : std::vector<std::tuple<std::string, double, double>>{
-                 {"rotationIcon_1", 160, 240}, {"rotationIcon", 160, 120}, {"rotationIconX_1", 420, 240},
-                 {"", 420, 120}}) {
+        for (const auto& [name, x, y] :
+             std::vector<std::tuple<std::string, double, double>>{{"rotationIcon_1", 160, 240},
+                                                                  {"rotationIcon", 160, 120},
+                                                                  {"rotationIconX_1", 420, 240},
+                                                                  {"", 420, 120}}) {
             auto icon = addClip(*art, "Fx_RotRight", name, x, y);
             icon->setMouseChildren(false);
         }
@@ -59,13 +61,13 @@ struct StrokeCase {
 
 TEST_F(DrawLineTest, OnlyAStrokeOfMoreThanFiftyPixelsAlongTheAskedAxisCounts) {
     const std::vector<StrokeCase> cases{
-        {DrawLine::LEFT_RIGHT, 51, 0, true},    {DrawLine::LEFT_RIGHT, 50, 0, false},
-        {DrawLine::LEFT_RIGHT, 120, 90, true},  {DrawLine::LEFT_RIGHT, -120, 0, false},
-        {DrawLine::LEFT_RIGHT, 0, 120, false},  {DrawLine::RIGHT_LEFT, -51, 0, true},
-        {DrawLine::RIGHT_LEFT, 51, 0, false},   {DrawLine::RIGHT_LEFT, -90, -100, true},
-        {DrawLine::UP_DOWN, 0, 51, true},       {DrawLine::UP_DOWN, 0, 50, false},
-        {DrawLine::UP_DOWN, 100, 10, false},    {DrawLine::UP_DOWN, -60, 80, true},
-        {DrawLine::DOWN_UP, 0, -51, true},      {DrawLine::DOWN_UP, 0, 51, false},
+        {DrawLine::LEFT_RIGHT, 51, 0, true},   {DrawLine::LEFT_RIGHT, 50, 0, false},
+        {DrawLine::LEFT_RIGHT, 120, 90, true}, {DrawLine::LEFT_RIGHT, -120, 0, false},
+        {DrawLine::LEFT_RIGHT, 0, 120, false}, {DrawLine::RIGHT_LEFT, -51, 0, true},
+        {DrawLine::RIGHT_LEFT, 51, 0, false},  {DrawLine::RIGHT_LEFT, -90, -100, true},
+        {DrawLine::UP_DOWN, 0, 51, true},      {DrawLine::UP_DOWN, 0, 50, false},
+        {DrawLine::UP_DOWN, 100, 10, false},   {DrawLine::UP_DOWN, -60, 80, true},
+        {DrawLine::DOWN_UP, 0, -51, true},     {DrawLine::DOWN_UP, 0, 51, false},
         {"diagonal", 100, 100, false},
     };
     tool->isStartDraw(true);

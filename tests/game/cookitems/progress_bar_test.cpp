@@ -20,8 +20,9 @@ protected:
         CookTest::SetUp();
         clip = addClip(*gameMc_, "Fx_Progress", "progressMc");
         bar = rt::make<ActionProgressBar>(clip);
-        bar->addEventListener(EventProgressBar::UPDATE, rt::ListenerToken("updates"),
-                              [this](rt::Event& e) { updates.push_back(static_cast<EventProgressBar&>(e).currProgress()); });
+        bar->addEventListener(EventProgressBar::UPDATE, rt::ListenerToken("updates"), [this](rt::Event& e) {
+            updates.push_back(static_cast<EventProgressBar&>(e).currProgress());
+        });
     }
     void TearDown() override {
         bar->destroy();

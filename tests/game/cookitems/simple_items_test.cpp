@@ -51,7 +51,8 @@ namespace cookitems_test {
 namespace {
 
 using mirel::AbstractCookingItem;
-using Factory = std::function<std::shared_ptr<AbstractCookingItem>(std::shared_ptr<rt::Clip>, std::shared_ptr<rt::Clip>)>;
+using Factory =
+    std::function<std::shared_ptr<AbstractCookingItem>(std::shared_ptr<rt::Clip>, std::shared_ptr<rt::Clip>)>;
 using Matcher = std::function<bool(const rt::EventDispatcher*)>;
 
 struct ItemClass {
@@ -59,39 +60,59 @@ struct ItemClass {
     Factory make;
     Matcher isA;
 };
-#define ITEM_CLASS(ns, cls)                                                                                    \
-    ItemClass {                                                                                                \
-        #ns "::" #cls,                                                                                         \
+#define ITEM_CLASS(ns, cls)                                                                              \
+    ItemClass {                                                                                          \
+#ns "::" #cls,                                                                                         \
             [](std::shared_ptr<rt::Clip> c, std::shared_ptr<rt::Clip> a) -> std::shared_ptr<AbstractCookingItem> { \
                 return rt::make<mirel::ns::cls>(std::move(c), std::move(a));                                   \
             },                                                                                                 \
-            [](const rt::EventDispatcher* o) { return dynamic_cast<const mirel::ns::cls*>(o) != nullptr; }    \
+            [](const rt::EventDispatcher* o) { return dynamic_cast<const mirel::ns::cls*>(o) != nullptr; } \
     }
 
 // Every class of the two families, the simple items first in the order of the table below.
 const std::vector<ItemClass>& itemClasses() {
     static const std::vector<ItemClass> classes{
-        ITEM_CLASS(cocktailItems::scene1, ItemGin),        ITEM_CLASS(cocktailItems::scene1, ItemLemonJuice),
-        ITEM_CLASS(cocktailItems::scene1, ItemPomegranateSyrup), ITEM_CLASS(cookieItems::scene1, ItemSugar),
-        ITEM_CLASS(cookieItems::scene1, ItemButtercup),    ITEM_CLASS(cookieItems::scene1, ItemEggbeater),
-        ITEM_CLASS(cookieItems::scene2, ItemFlour),        ITEM_CLASS(cookieItems::scene2, ItemSmallBowl),
-        ITEM_CLASS(cookieItems::scene3, ItemRollingPin),   ITEM_CLASS(cookieItems::scene3, ItemDonutModel),
-        ITEM_CLASS(macaron::scene1, ItemSugar),            ITEM_CLASS(macaron::scene1, ItemVanilla),
-        ITEM_CLASS(macaron::scene1, ItemProtein),          ITEM_CLASS(macaron::scene1, ItemEggbeater),
-        ITEM_CLASS(cupCakeItems::scene1, ItemSugar),       ITEM_CLASS(cupCakeItems::scene1, ItemMilk),
-        ITEM_CLASS(cupCakeItems::scene1, ItemEggbeater),   ITEM_CLASS(cupCakeItems::scene2, ItemSmallBowl),
-        ITEM_CLASS(cupCakeItems::scene2, ItemFlour),       ITEM_CLASS(cupCakeItems::scene2, ItemEggbeater),
-        ITEM_CLASS(donutItems::scene1, ItemSugar),         ITEM_CLASS(donutItems::scene1, ItemButtercup),
-        ITEM_CLASS(donutItems::scene1, ItemSalt),          ITEM_CLASS(donutItems::scene1, ItemEggbeater),
-        ITEM_CLASS(donutItems::scene2, ItemFlour),         ITEM_CLASS(donutItems::scene2, ItemSmallBowl),
-        ITEM_CLASS(donutItems::scene3, ItemRollingPin),    ITEM_CLASS(donutItems::scene3, ItemDonutModel),
-        ITEM_CLASS(donutItems::scene4, ItemOliveOil),      ITEM_CLASS(puddingItems::scene1, ItemMilk),
-        ITEM_CLASS(puddingItems::scene1, ItemSpoon),       ITEM_CLASS(puddingItems::scene2, ItemButtercup),
-        ITEM_CLASS(puddingItems::scene2, ItemSugar),       ITEM_CLASS(puddingItems::scene2, ItemFlour),
-        ITEM_CLASS(puddingItems::scene2, ItemVanilla),     ITEM_CLASS(puddingItems::scene2, ItemEggbeater),
+        ITEM_CLASS(cocktailItems::scene1, ItemGin),
+        ITEM_CLASS(cocktailItems::scene1, ItemLemonJuice),
+        ITEM_CLASS(cocktailItems::scene1, ItemPomegranateSyrup),
+        ITEM_CLASS(cookieItems::scene1, ItemSugar),
+        ITEM_CLASS(cookieItems::scene1, ItemButtercup),
+        ITEM_CLASS(cookieItems::scene1, ItemEggbeater),
+        ITEM_CLASS(cookieItems::scene2, ItemFlour),
+        ITEM_CLASS(cookieItems::scene2, ItemSmallBowl),
+        ITEM_CLASS(cookieItems::scene3, ItemRollingPin),
+        ITEM_CLASS(cookieItems::scene3, ItemDonutModel),
+        ITEM_CLASS(macaron::scene1, ItemSugar),
+        ITEM_CLASS(macaron::scene1, ItemVanilla),
+        ITEM_CLASS(macaron::scene1, ItemProtein),
+        ITEM_CLASS(macaron::scene1, ItemEggbeater),
+        ITEM_CLASS(cupCakeItems::scene1, ItemSugar),
+        ITEM_CLASS(cupCakeItems::scene1, ItemMilk),
+        ITEM_CLASS(cupCakeItems::scene1, ItemEggbeater),
+        ITEM_CLASS(cupCakeItems::scene2, ItemSmallBowl),
+        ITEM_CLASS(cupCakeItems::scene2, ItemFlour),
+        ITEM_CLASS(cupCakeItems::scene2, ItemEggbeater),
+        ITEM_CLASS(donutItems::scene1, ItemSugar),
+        ITEM_CLASS(donutItems::scene1, ItemButtercup),
+        ITEM_CLASS(donutItems::scene1, ItemSalt),
+        ITEM_CLASS(donutItems::scene1, ItemEggbeater),
+        ITEM_CLASS(donutItems::scene2, ItemFlour),
+        ITEM_CLASS(donutItems::scene2, ItemSmallBowl),
+        ITEM_CLASS(donutItems::scene3, ItemRollingPin),
+        ITEM_CLASS(donutItems::scene3, ItemDonutModel),
+        ITEM_CLASS(donutItems::scene4, ItemOliveOil),
+        ITEM_CLASS(puddingItems::scene1, ItemMilk),
+        ITEM_CLASS(puddingItems::scene1, ItemSpoon),
+        ITEM_CLASS(puddingItems::scene2, ItemButtercup),
+        ITEM_CLASS(puddingItems::scene2, ItemSugar),
+        ITEM_CLASS(puddingItems::scene2, ItemFlour),
+        ITEM_CLASS(puddingItems::scene2, ItemVanilla),
+        ITEM_CLASS(puddingItems::scene2, ItemEggbeater),
         // The two-egg bowls.
-        ITEM_CLASS(cookieItems::scene1, ItemEggBowl),      ITEM_CLASS(cupCakeItems::scene1, ItemEggBowl),
-        ITEM_CLASS(donutItems::scene2, ItemEggBowl),       ITEM_CLASS(cocktailItems::scene2, ItemEggBowl),
+        ITEM_CLASS(cookieItems::scene1, ItemEggBowl),
+        ITEM_CLASS(cupCakeItems::scene1, ItemEggBowl),
+        ITEM_CLASS(donutItems::scene2, ItemEggBowl),
+        ITEM_CLASS(cocktailItems::scene2, ItemEggBowl),
     };
     return classes;
 }

@@ -70,7 +70,9 @@ protected:
     }
 
     template <class Scene>
-    [[nodiscard]] std::shared_ptr<Scene> scene(int n) const { return recipe_->scene<Scene>(n); }
+    [[nodiscard]] std::shared_ptr<Scene> scene(int n) const {
+        return recipe_->scene<Scene>(n);
+    }
     [[nodiscard]] static std::string pathOf(const std::shared_ptr<rt::Clip>& clip) { return rt::displayPath(*clip); }
     void clickItem(const mirel::AbstractCookingItem& item) { player_->clickOn(pathOf(item.item())); }
     [[nodiscard]] std::vector<double> sceneXs() const {
@@ -78,7 +80,9 @@ protected:
         for (const auto& s : recipe_->sceneArr()) xs.push_back(s->x());
         return xs;
     }
-    [[nodiscard]] int stirFrame() const { return screen_->uiMc()->childByNameAs<rt::Clip>("progressMc")->currentFrame(); }
+    [[nodiscard]] int stirFrame() const {
+        return screen_->uiMc()->childByNameAs<rt::Clip>("progressMc")->currentFrame();
+    }
     // Waits out a scene change: 500 ms, then the 1 s slide.
     void changeEnds() {
         player_->tickSeconds(1.5);

@@ -61,7 +61,9 @@ protected:
     [[nodiscard]] std::shared_ptr<T> art(int n, const std::string& name) const {
         return recipe_->sceneArr().at(static_cast<std::size_t>(n - 1))->scene()->childByNameAs<T>(name);
     }
-    [[nodiscard]] std::string path(int n, const std::string& name) const { return pathOf(art<rt::DisplayObject>(n, name)); }
+    [[nodiscard]] std::string path(int n, const std::string& name) const {
+        return pathOf(art<rt::DisplayObject>(n, name));
+    }
     void click(int n, const std::string& name) { player_->clickOn(path(n, name)); }
 
     [[nodiscard]] const std::shared_ptr<mirel::IconManager>& icons() const { return screen_->iconManager(); }

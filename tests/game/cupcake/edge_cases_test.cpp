@@ -303,11 +303,13 @@ TEST_F(CupCakeEdgeTest, DestroyingTheScreenInTheMiddleOfADragOrAnAnimationEndsTh
         std::function<void()> reach;
     };
     const std::vector<Case> cases{
-        {"a pour", [this] {
+        {"a pour",
+         [this] {
              click(1, "sugarMc");
              player_->tick(5);
          }},
-        {"the 100 ms wait", [this] {
+        {"the 100 ms wait",
+         [this] {
              toScene2();
              click(2, "bowlMc");
              player_->tickSeconds(1.0);
@@ -316,7 +318,8 @@ TEST_F(CupCakeEdgeTest, DestroyingTheScreenInTheMiddleOfADragOrAnAnimationEndsTh
              click(2, "eggbeaterMc");
              stir(player_->pointOf(path(2, "bigBowlMc")), STIR_MOVES);
          }},
-        {"the carried bowl", [this] {
+        {"the carried bowl",
+         [this] {
              toScene2();
              stirScene2();
              click(2, "bigBowlMc");
@@ -352,7 +355,8 @@ TEST_F(CupCakeEdgeTest, TheSwitchGlowsOnlyWhileTheClosedOvenWaitsForIt) {
     const auto glow = [&] {
         renderer.render(*stage);
         const rt::Point at = oven->localToGlobal({200, 26});
-        const auto pixels = game_test::pixelsIn(renderer.frame(), game_test::stagePixelsOf({at.x - 50, at.y - 50, 100, 100}));
+        const auto pixels =
+            game_test::pixelsIn(renderer.frame(), game_test::stagePixelsOf({at.x - 50, at.y - 50, 100, 100}));
         return std::count(pixels.begin(), pixels.end(), 0xFFFFE14Du);
     };
     EXPECT_EQ(glow(), 0) << "closed before it is opened";

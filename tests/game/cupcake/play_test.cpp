@@ -92,9 +92,9 @@ TEST_F(CupCakePlayTest, TheWholeCupcakeIsCookedByMouseFromTheSugarToCookingCompl
     playScene3();
     EXPECT_EQ(icons()->moveNum(), 8);
     EXPECT_EQ(recipe_->currStep(), 4);
-    EXPECT_EQ(newSounds(), (Sounds{"sound_openOven", "sound_pickItem", "sound_closeOven", "sound_ovenStart",
-                                   "sound_ovenRing", "sound_pickItem", "sound_pickItem", "sound_putItem",
-                                   "sound_pickItem", "sound_putItem"}));
+    EXPECT_EQ(newSounds(),
+              (Sounds{"sound_openOven", "sound_pickItem", "sound_closeOven", "sound_ovenStart", "sound_ovenRing",
+                      "sound_pickItem", "sound_pickItem", "sound_putItem", "sound_pickItem", "sound_putItem"}));
     changeEnds();
     (void)newSounds();
 
@@ -105,8 +105,8 @@ TEST_F(CupCakePlayTest, TheWholeCupcakeIsCookedByMouseFromTheSugarToCookingCompl
     EXPECT_EQ(art(4, "cakeMc_2")->currentLabel(), "3end");
     EXPECT_FALSE(art(4, "decoratingBagsMc")->visible()) << "the bag is not seen again";
     EXPECT_EQ(mirel::Data::userProfile->unlockNaughtyArr[1], 1);
-    EXPECT_EQ(newSounds(), (Sounds{"sound_pickItem", "sound_addSlurry", "sound_pickItem", "sound_addSlurry",
-                                   "sound_changeScene"}));
+    EXPECT_EQ(newSounds(),
+              (Sounds{"sound_pickItem", "sound_addSlurry", "sound_pickItem", "sound_addSlurry", "sound_changeScene"}));
     player_->tickSeconds(1.5);
     auto next = std::dynamic_pointer_cast<mirel::PlaceholderScreen>(manager_->screen());
     ASSERT_NE(next, nullptr);

@@ -22,8 +22,13 @@ struct SceneArt {
 
 const std::vector<SceneArt> sceneArts{
     {1, {{"sugarMc", "step1"}, {"milkMc", "step2"}, {"eggMc", "step3"}, {"eggbeaterMc", "step4"}, {"bowlMc", "step5"}}},
-    {2, {{"bowlMc", "step1"}, {"flourMc", "step2"}, {"eggbeaterMc", "step3"}, {"bigBowlMc", "step4"},
-         {"cakeMc_1", "step5"}, {"cakeMc_2", "step6"}}},
+    {2,
+     {{"bowlMc", "step1"},
+      {"flourMc", "step2"},
+      {"eggbeaterMc", "step3"},
+      {"bigBowlMc", "step4"},
+      {"cakeMc_1", "step5"},
+      {"cakeMc_2", "step6"}}},
     {3, {{"ovenMc", "step1"}, {"boxMc", "step2"}, {"dishMc", "step3"}}},
     {4, {{"decoratingBagsMc", "step1"}, {"cakeMc_1", "step2"}, {"cakeMc_2", "step3"}}},
 };
@@ -51,7 +56,8 @@ TEST_F(CupCakeArtTest, EveryItemAndArrowOfEverySceneIsDrawnInsideItsCellAndEachA
             const rt::Rect item = sceneArt->childByName(itemName)->getBounds(sceneArt);
             const rt::Rect arrow = sceneArt->childByName(arrowName)->getBounds(sceneArt);
             EXPECT_LE(gapBetween(item, arrow), 30) << arrowName << " stands by " << itemName;
-            EXPECT_TRUE(arrow.right() > item.left() && arrow.left() < item.right()) << arrowName << " over " << itemName;
+            EXPECT_TRUE(arrow.right() > item.left() && arrow.left() < item.right())
+                << arrowName << " over " << itemName;
         }
     }
 }

@@ -47,9 +47,7 @@ protected:
     // The level map's cook button: the cooking screen with the donut.
     void openCooking() { openScreen(mirel::EventUI::COOKING); }
 
-    [[nodiscard]] std::shared_ptr<mirel::UICooking> cooking() const {
-        return cookingScreen();
-    }
+    [[nodiscard]] std::shared_ptr<mirel::UICooking> cooking() const { return cookingScreen(); }
     [[nodiscard]] std::shared_ptr<mirel::UICookingComplete> complete() const {
         return std::dynamic_pointer_cast<mirel::UICookingComplete>(manager_->screen());
     }
@@ -85,7 +83,8 @@ protected:
                 break;
             case 2:
                 addToBigBowl();
-                for (const auto& [icon, dx] : {std::pair{"rotationIcon_2", 1}, {"rotationIcon_1", -1}, {"rotationIcon_2", 1}}) {
+                for (const auto& [icon, dx] :
+                     {std::pair{"rotationIcon_2", 1}, {"rotationIcon_1", -1}, {"rotationIcon_2", 1}}) {
                     strokeFrom(2, icon, dx, 0, 80);
                     player_->tickSeconds(0.6);
                 }
@@ -100,8 +99,7 @@ protected:
                 for (const char* ring : {"boxMc/donut_1", "boxMc/donut_2", "boxMc/donut_3"}) clickOn(4, ring);
                 player_->tickSeconds(6.1);
                 break;
-            default:
-                break;
+            default: break;
         }
         waitSceneChange();
     }

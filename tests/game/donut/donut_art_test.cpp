@@ -19,16 +19,20 @@ struct ArrowOf {
 
 struct SceneArt {
     int number;
-    std::vector<std::string> items;   // every item clip the scene wraps
-    std::vector<ArrowOf> arrows;      // every arrow and the item it points at
-    std::vector<std::string> icons;   // stroke hint icons
+    std::vector<std::string> items;  // every item clip the scene wraps
+    std::vector<ArrowOf> arrows;     // every arrow and the item it points at
+    std::vector<std::string> icons;  // stroke hint icons
 };
 
 const std::vector<SceneArt>& donutArts() {
     static const std::vector<SceneArt> arts{
         {1,
          {"sugarMc", "buttercupMc", "saltMc", "eggbeaterMc", "bowlMc", "bowlMc/stirrerMc"},
-         {{"step1", "sugarMc"}, {"step2", "buttercupMc"}, {"step3", "saltMc"}, {"step4", "eggbeaterMc"}, {"step5", "bowlMc"}},
+         {{"step1", "sugarMc"},
+          {"step2", "buttercupMc"},
+          {"step3", "saltMc"},
+          {"step4", "eggbeaterMc"},
+          {"step5", "bowlMc"}},
          {}},
         {2,
          {"flourMc", "eggMc", "bowlMc", "bigBowlMc"},
@@ -140,13 +144,15 @@ TEST_F(DonutArtTest, EachArrowStandsAboveItsItemAndOnlyTheFirstItemsArrowShowsAt
         }
     }
     // The first state: each scene shows the arrow of its first armed item only.
-    const std::vector<std::pair<int, std::string>> firstArrows{{1, "step1"}, {2, "step1"}, {3, "step1"}, {4, "step1"}, {5, "step1"}};
+    const std::vector<std::pair<int, std::string>> firstArrows{
+        {1, "step1"}, {2, "step1"}, {3, "step1"}, {4, "step1"}, {5, "step1"}};
     for (const auto& [n, shown] : firstArrows)
         for (const auto& a : donutArts()[static_cast<std::size_t>(n - 1)].arrows)
             EXPECT_EQ(find<rt::DisplayObject>(n, a.arrow)->visible(), a.arrow == shown) << n << " " << a.arrow;
     // No stroke icon shows before its scene asks for a stroke.
     for (int n : {2, 3})
-        for (const char* icon : {"rotationIcon_1", "rotationIcon_2"}) EXPECT_FALSE(find(n, icon)->visible()) << n << icon;
+        for (const char* icon : {"rotationIcon_1", "rotationIcon_2"})
+            EXPECT_FALSE(find(n, icon)->visible()) << n << icon;
 }
 
 TEST_F(DonutArtTest, EachStripHoldsOneIconPerStepSeventySevenPixelsApart) {

@@ -69,7 +69,8 @@ TEST_F(DonutFryingTest, TheOilHeatsForFourSecondsAndTheRingsGoInOneByOneThenFry)
     EXPECT_EQ(find(4, "panMc/donut_2")->currentFrame(), 1) << "still frying";
     EXPECT_EQ(driver()->currStep(), 4);
     player_->tickSeconds(0.2);
-    for (const char* ring : {"panMc/donut_1", "panMc/donut_2", "panMc/donut_3"}) EXPECT_EQ(find(4, ring)->currentFrame(), 3);
+    for (const char* ring : {"panMc/donut_1", "panMc/donut_2", "panMc/donut_3"})
+        EXPECT_EQ(find(4, ring)->currentFrame(), 3);
     EXPECT_EQ(driver()->currStep(), 5);
 }
 

@@ -15,7 +15,9 @@ class DonutPlayThroughTest : public DonutTest {
 protected:
     [[nodiscard]] int iconMoves() const { return cooking()->iconManager()->moveNum(); }
     [[nodiscard]] std::string strip() const { return cooking()->iconManager()->currIcons()->name(); }
-    void shot(int scene) { player_->shot(shotsDir(temp_.path() / "shots") / ("donut_scene" + std::to_string(scene) + ".png")); }
+    void shot(int scene) {
+        player_->shot(shotsDir(temp_.path() / "shots") / ("donut_scene" + std::to_string(scene) + ".png"));
+    }
 };
 
 TEST_F(DonutPlayThroughTest, APersonCooksTheDonutFromTheFirstClickToTheCookingCompleteScreen) {
@@ -127,14 +129,15 @@ TEST_F(DonutPlayThroughTest, APersonCooksTheDonutFromTheFirstClickToTheCookingCo
     EXPECT_EQ(mirel::Data::userProfile->unlockNaughtyArr[0], 1);
     player_->tickSeconds(1.6);
     ASSERT_TRUE(complete());
-    EXPECT_EQ(complete()->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(), 1);
+    EXPECT_EQ(
+        complete()->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(), 1);
 
     // Every sound of the recipe, as often as the player's actions ask for it.
     const std::map<std::string, std::size_t> expected{
-        {"sound_addSugar", 2}, {"sound_addGrain", 4},    {"sound_addFlour", 1}, {"sound_addEgg", 2},
-        {"sound_addSlurry", 1}, {"sound_dough", 3},      {"sound_RollSurface", 4}, {"sound_useModel", 3},
-        {"sound_addPan", 1},    {"sound_openGas", 1},    {"sound_addOil", 1},   {"sound_fry", 3},
-        {"sound_addSauce", 3},  {"sound_pickItem", 10},  {"sound_changeScene", 5}, {"sound_finishCooking", 1}};
+        {"sound_addSugar", 2},  {"sound_addGrain", 4},  {"sound_addFlour", 1},    {"sound_addEgg", 2},
+        {"sound_addSlurry", 1}, {"sound_dough", 3},     {"sound_RollSurface", 4}, {"sound_useModel", 3},
+        {"sound_addPan", 1},    {"sound_openGas", 1},   {"sound_addOil", 1},      {"sound_fry", 3},
+        {"sound_addSauce", 3},  {"sound_pickItem", 10}, {"sound_changeScene", 5}, {"sound_finishCooking", 1}};
     for (const auto& [sound, times] : expected) EXPECT_EQ(playsOf(sound).size(), times) << sound;
     EXPECT_GE(playsOf("sound_cueFlour").size(), 1u);
 

@@ -101,7 +101,8 @@ protected:
         ASSERT_EQ(driver()->currStep(), 3);
     }
     [[nodiscard]] std::shared_ptr<mirel::donutItems::scene3::ItemDough> dough() const {
-        for (const auto& item : sceneArt(3) ? driver()->sceneArr()[2]->itemArr() : decltype(driver()->sceneArr()[2]->itemArr()){})
+        for (const auto& item :
+             sceneArt(3) ? driver()->sceneArr()[2]->itemArr() : decltype(driver()->sceneArr()[2]->itemArr()){})
             if (auto d = std::dynamic_pointer_cast<mirel::donutItems::scene3::ItemDough>(item)) return d;
         return nullptr;
     }
@@ -171,7 +172,8 @@ TEST_F(DonutRollingTest, TakenRingsStayTakenWhileTheDoughChangesFrameAndFillTheT
     clickOn(3, "doughMc/donut_3");
     EXPECT_EQ(find(3, "doughMc")->currentLabel(), "10start");
     EXPECT_TRUE(find(3, "boxMc/donut_3")->visible());
-    for (const char* arrow : {"doughMc/step1", "doughMc/step2", "doughMc/step3"}) EXPECT_FALSE(find(3, arrow)->visible());
+    for (const char* arrow : {"doughMc/step1", "doughMc/step2", "doughMc/step3"})
+        EXPECT_FALSE(find(3, arrow)->visible());
     EXPECT_EQ(driver()->currStep(), 4);
     EXPECT_EQ(playsOf("sound_pickItem").size(), 6u) << "the whisk, the pin, the cutter and three rings";
 }
@@ -189,8 +191,8 @@ TEST_F(DonutRollingTest, AGlowRingsTheCutterWhileItWaitsAndOneCutterIsLeftAfterT
     };
     const auto glowAround = [&](const rt::DisplayObject& cutter) {
         const rt::Rect r = cutter.getBounds(stage.get());
-        const auto pixels = game_test::pixelsIn(
-            render(), game_test::stagePixelsOf({r.x - 30, r.y - 30, r.width + 60, r.height + 60}));
+        const auto pixels =
+            game_test::pixelsIn(render(), game_test::stagePixelsOf({r.x - 30, r.y - 30, r.width + 60, r.height + 60}));
         return std::count(pixels.begin(), pixels.end(), 0xFFFFE14Du);
     };
     const auto sheet = find(3, "doughMc");

@@ -49,10 +49,10 @@ using mirel::MyGamesettings;
 using game_test::playingSounds;
 
 inline const std::vector<std::string>& mapSounds() {
-    static const std::vector<std::string> names{
-        "music_menu",        "sound_popWin",     "sound_winPress",   "sound_winTouch",
-        "sound_menuPress",   "sound_menuTouch",  "sound_choosePress", "sound_chooseTouch",
-        "sound_otherPress",  "sound_otherTouch", "sound_book"};
+    static const std::vector<std::string> names{"music_menu",        "sound_popWin",      "sound_winPress",
+                                                "sound_winTouch",    "sound_menuPress",   "sound_menuTouch",
+                                                "sound_choosePress", "sound_chooseTouch", "sound_otherPress",
+                                                "sound_otherTouch",  "sound_book"};
     return names;
 }
 

@@ -28,7 +28,6 @@ protected:
         game_test::expectShown(*parent, names, *host_->stage(), *player_,
                                [this]() -> const rt::BitmapData& { return render(); }, {.notClickable = notClickable});
     }
-
 };
 
 TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
@@ -42,8 +41,8 @@ TEST_F(LevelMapArtTest, BothSidesShowTheirFoodsButtonsAndHints) {
         ASSERT_EQ(art()->totalFrames(), 2);
         for (const auto& name : buttons) EXPECT_EQ(art()->childByNameAs<rt::Clip>(name)->totalFrames(), 4) << name;
         expectShown(art(), buttons);
-        expectShown(art(), {"loginMc", "lightMc", angel ? "angelIcons" : "demonIcons"}, {"loginMc", "lightMc",
-                                                                                          "angelIcons", "demonIcons"});
+        expectShown(art(), {"loginMc", "lightMc", angel ? "angelIcons" : "demonIcons"},
+                    {"loginMc", "lightMc", "angelIcons", "demonIcons"});
         EXPECT_FALSE(player_->reachable(pathOf(*art()->childByName("lightMc")))) << "the glow takes no pointer";
 
         const auto& levels = angel ? Data::userProfile->angelFoodsArr : Data::userProfile->demonFoodsArr;
@@ -95,7 +94,8 @@ TEST_F(LevelMapArtTest, EveryIconFrameIsItsOwnPicture) {
             pictures.push_back(pixelsIn(render(), box));
         }
         for (std::size_t a = 0; a < pictures.size(); ++a)
-            for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a + 1 << " " << b + 1;
+            for (std::size_t b = a + 1; b < pictures.size(); ++b)
+                EXPECT_NE(pictures[a], pictures[b]) << a + 1 << " " << b + 1;
     }
 }
 

@@ -137,9 +137,9 @@ TEST_F(LevelMapScreenTest, ThePressedFoodIsCookedOnTheSideShown) {
         manager_->destroy();
         manager_.reset();
     }
-    EXPECT_EQ(cookingAskedWith_, (std::vector<RunState>{{GlobalData::ANGEL_MODE, 1},
-                                                         {GlobalData::ANGEL_MODE, 2},
-                                                         {GlobalData::ANGEL_MODE, 3}}));
+    EXPECT_EQ(
+        cookingAskedWith_,
+        (std::vector<RunState>{{GlobalData::ANGEL_MODE, 1}, {GlobalData::ANGEL_MODE, 2}, {GlobalData::ANGEL_MODE, 3}}));
 }
 
 TEST_F(LevelMapScreenTest, TheNaughtyButtonOpensOnceTheFoodHasBeenCookedOnEitherSide) {
@@ -351,11 +351,20 @@ TEST(FoodNumberOfAName, ReadsOnlyANumberOneToSixAfterBtn) {
         std::string name;
         std::optional<int> food;
     };
-    for (const Case& c : std::vector<Case>{{"btn_1", 1},      {"btn_6", 6},         {"btn_03", 3},
-                                           {"btn_2_x", 2},    {"btn_0", std::nullopt}, {"btn_7", std::nullopt},
-                                           {"btn_", std::nullopt}, {"btn_x", std::nullopt}, {"btn_1x", std::nullopt},
-                                           {"btn_-1", std::nullopt}, {"btn_99999999999", std::nullopt},
-                                           {"btn", std::nullopt}, {"food_1", std::nullopt}, {"", std::nullopt}}) {
+    for (const Case& c : std::vector<Case>{{"btn_1", 1},
+                                           {"btn_6", 6},
+                                           {"btn_03", 3},
+                                           {"btn_2_x", 2},
+                                           {"btn_0", std::nullopt},
+                                           {"btn_7", std::nullopt},
+                                           {"btn_", std::nullopt},
+                                           {"btn_x", std::nullopt},
+                                           {"btn_1x", std::nullopt},
+                                           {"btn_-1", std::nullopt},
+                                           {"btn_99999999999", std::nullopt},
+                                           {"btn", std::nullopt},
+                                           {"food_1", std::nullopt},
+                                           {"", std::nullopt}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AbstractChooseFood::foodNumberOf(c.name), c.food);
     }

@@ -52,7 +52,7 @@ protected:
     }
     // The first visible object of that instance name on "GameMc", depth first.
     [[nodiscard]] static std::shared_ptr<rt::DisplayObject> named(const std::shared_ptr<rt::DisplayObject>& from,
-                                                                 const std::string& name) {
+                                                                  const std::string& name) {
         if (!from || !from->visible()) return nullptr;
         if (from->name() == name) return from;
         if (const auto* container = dynamic_cast<rt::Container*>(from.get()))
@@ -84,14 +84,22 @@ protected:
     void tour() {
         ASSERT_TRUE(on<mirel::UIMain>());
         for (const auto& step : std::vector<std::function<void()>>{
-                 [&] { click("howToPlayBtn"); },  [&] { click("okBtn"); },
-                 [&] { click("startBtn"); },      [&] { click("helpBtn"); },
-                 [&] { click("okBtn"); },         [&] { click("angelBtn"); },
-                 [&] { click("helpBtn"); },       [&] { click("okBtn"); },
-                 [&] { click("btn_1"); },         [&] { click("backBtn"); },
-                 [&] { click("changeBtn"); },     [&] { settle(); },
-                 [&] { click("changeBtn"); },     [&] { settle(); },
-                 [&] { click("btn_1"); },         [&] { click("cookBtn"); },
+                 [&] { click("howToPlayBtn"); },
+                 [&] { click("okBtn"); },
+                 [&] { click("startBtn"); },
+                 [&] { click("helpBtn"); },
+                 [&] { click("okBtn"); },
+                 [&] { click("angelBtn"); },
+                 [&] { click("helpBtn"); },
+                 [&] { click("okBtn"); },
+                 [&] { click("btn_1"); },
+                 [&] { click("backBtn"); },
+                 [&] { click("changeBtn"); },
+                 [&] { settle(); },
+                 [&] { click("changeBtn"); },
+                 [&] { settle(); },
+                 [&] { click("btn_1"); },
+                 [&] { click("cookBtn"); },
              }) {
             step();
             if (HasFatalFailure()) return;

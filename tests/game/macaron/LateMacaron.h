@@ -31,7 +31,9 @@ protected:
         }
     }
 
-    [[nodiscard]] bool shown(int n, const std::string& child) const { return find<rt::DisplayObject>(n, child)->visible(); }
+    [[nodiscard]] bool shown(int n, const std::string& child) const {
+        return find<rt::DisplayObject>(n, child)->visible();
+    }
 };
 
 }  // namespace macaron_test

@@ -97,8 +97,7 @@ protected:
                 creamScene4();
                 for (int k = 1; k <= 2; ++k) closeMacaron(k);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 };

@@ -24,7 +24,7 @@ struct ArrowOf {
 
 struct SceneArt {
     int number;
-    std::vector<std::string> items;   // item clips and the pieces inside them the code uses
+    std::vector<std::string> items;  // item clips and the pieces inside them the code uses
     std::vector<ArrowOf> arrows;
     std::vector<std::string> hidden;  // pieces hidden in the first state
 };
@@ -87,12 +87,12 @@ TEST_F(MacaronArtTest, EveryItemArrowAndPieceOfTheFirstTwoScenesIsDrawnInsideIts
 
 TEST_F(MacaronArtTest, TheBagsLabelsAndPiecesAreThereOnEveryFrameTheCodeReaches) {
     auto bag = find(2, "bagMc");
-    const std::vector<std::string> pieces{"openBoxMc", "boxMc", "dishMc", "m1", "m2", "m3", "m4",
-                                          "rotationIcon_1", "rotationIcon_2"};
+    const std::vector<std::string> pieces{"openBoxMc", "boxMc",          "dishMc",        "m1", "m2", "m3",
+                                          "m4",        "rotationIcon_1", "rotationIcon_2"};
     std::vector<const rt::DisplayObject*> first;
     for (const auto& piece : pieces) first.push_back(bag->childByName(piece).get());
-    for (const char* label : {"1start", "1end", "2start", "3start", "3end", "4start", "4end", "5start", "5end",
-                              "6start", "6end"}) {
+    for (const char* label :
+         {"1start", "1end", "2start", "3start", "3end", "4start", "4end", "5start", "5end", "6start", "6end"}) {
         SCOPED_TRACE(label);
         ASSERT_TRUE(bag->frameOfLabel(label));
         bag->stopAt(label);

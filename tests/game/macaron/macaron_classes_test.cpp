@@ -16,17 +16,19 @@ TEST_F(MacaronClassesTest, EveryObjectOfTheRecipeIsOfTheClassItsPlaceNames) {
     mirel::registerCookingClasses();
     openCooking();
     ASSERT_TRUE(driver());
-    game_test::expectClassesOf(*driver(), {
-        .driver = "mirel.logic.cooking.Macaron",
-        .scenes = "mirel.logic.cooking.cookingStep.macaronScenes.MacaronScene_",
-        .items = "mirel.logic.cooking.cookingItem.macaron.scene",
-        .itemNames = {
-            {"ItemSugar", "ItemVanilla", "ItemProtein", "ItemEggbeater", "ItemBowl"},
-            {"ItemBowl", "ItemDecoratingBag"},
-            {"ItemOven", "ItemMacaronBox", "ItemDish"},
-            {"ItemDecoratingBags", "ItemDish"},
-        },
-    });
+    game_test::expectClassesOf(*driver(),
+                               {
+                                   .driver = "mirel.logic.cooking.Macaron",
+                                   .scenes = "mirel.logic.cooking.cookingStep.macaronScenes.MacaronScene_",
+                                   .items = "mirel.logic.cooking.cookingItem.macaron.scene",
+                                   .itemNames =
+                                       {
+                                           {"ItemSugar", "ItemVanilla", "ItemProtein", "ItemEggbeater", "ItemBowl"},
+                                           {"ItemBowl", "ItemDecoratingBag"},
+                                           {"ItemOven", "ItemMacaronBox", "ItemDish"},
+                                           {"ItemDecoratingBags", "ItemDish"},
+                                       },
+                               });
 }
 
 }  // namespace

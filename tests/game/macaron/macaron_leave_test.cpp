@@ -26,7 +26,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"MidPour", Moment::MidPour},       {"MidWhip", Moment::MidWhip},     {"BowlCarried", Moment::BowlCarried},
+    {"MidPour", Moment::MidPour},       {"MidWhip", Moment::MidWhip},       {"BowlCarried", Moment::BowlCarried},
     {"BowlPours", Moment::BowlPours},   {"BagCarried", Moment::BagCarried}, {"MidPiping", Moment::MidPiping},
     {"Scene2Wait", Moment::Scene2Wait},
 };
@@ -91,8 +91,7 @@ TEST_P(MacaronLeaveTest, LeavingThroughThePauseWindowLeavesNothingRunning) {
     if (held) player_->release();
     const std::size_t changeSounds = playsOf("sound_changeScene").size();
     const bool changing = !driver()->isChangeComplete();
-    ASSERT_TRUE(rt::Tweens::instance().count() > 0 || changing || held || rt::Sprite::dragged())
-        << "something runs";
+    ASSERT_TRUE(rt::Tweens::instance().count() > 0 || changing || held || rt::Sprite::dragged()) << "something runs";
     std::vector<std::shared_ptr<rt::Container>> arts{sceneArt(1), sceneArt(2)};
     // Everything of scenes 1 and 2 that listens to the mouse.
     std::vector<std::shared_ptr<rt::Clip>> listening;

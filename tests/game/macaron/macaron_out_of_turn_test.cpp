@@ -45,9 +45,9 @@ TEST_F(MacaronOutOfTurnTest, SceneOneTakesOnlyTheItemItAsksFor) {
 
 TEST_F(MacaronOutOfTurnTest, SceneTwoTakesOnlyThePieceItAsksForAndEachOnlyOnce) {
     playUpTo(2);
-    const std::vector<std::string> children{"bowlMc",      "bagMc",    "bagMc/openBoxMc", "bagMc/boxMc",
-                                            "bagMc/dishMc", "bagMc/m1", "bagMc/m2",        "bagMc/m3",
-                                            "bagMc/m4",    "step1",    "step2"};
+    const std::vector<std::string> children{"bowlMc",   "bagMc",    "bagMc/openBoxMc", "bagMc/boxMc", "bagMc/dishMc",
+                                            "bagMc/m1", "bagMc/m2", "bagMc/m3",        "bagMc/m4",    "step1",
+                                            "step2"};
     auto wait = [this](double seconds) { return [this, seconds] { player_->tickSeconds(seconds); }; };
     const std::vector<Moment> moments{
         {"the bowl asked", [] {}, {"bagMc/openBoxMc", "bagMc/boxMc", "bagMc/dishMc"}},

@@ -56,8 +56,7 @@ TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompl
             waitSceneChange();
             played.merge(effectCounts());
         }
-        for (auto it = want.begin(); it != want.end();)
-            it = it->second == 0 ? want.erase(it) : std::next(it);
+        for (auto it = want.begin(); it != want.end();) it = it->second == 0 ? want.erase(it) : std::next(it);
         EXPECT_EQ(played, want);
         if (n == 3) {
             for (int k = 1; k <= 4; ++k)
@@ -76,7 +75,8 @@ TEST_F(MacaronRecipeTest, APersonCooksTheMacaronFromTheLevelMapToTheCookingCompl
     const auto complete = std::dynamic_pointer_cast<mirel::UICookingComplete>(screen());
     ASSERT_TRUE(complete) << "the cooking-complete screen";
     EXPECT_EQ(effectCounts()["sound_finishCooking"], 1);
-    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(), 5)
+    EXPECT_EQ(complete->uiMc()->childByNameAs<rt::Container>("uiMc")->childByNameAs<rt::Clip>("foodMc")->currentFrame(),
+              5)
         << "the macaron's picture";
     for (const auto& log : changes) EXPECT_EQ(log->count, 1);
 }

@@ -87,7 +87,7 @@ TEST_F(MacaronScene1Test, TheWhiskWhipsInsideTheBowlAndTheLoopRestartsSixFramesO
         rt::Point stirrerAt;
     };
     const std::vector<Case> cases{
-        {{100, 40}, {80, -20}},   {{60, 0}, {40, -60}},    {{200, 80}, {180, 20}},
+        {{100, 40}, {80, -20}},    {{60, 0}, {40, -60}},    {{200, 80}, {180, 20}},
         {{-300, -300}, {40, -60}}, {{900, 900}, {180, 20}}, {{59.5, 81}, {40, 20}},
     };
     for (const auto& c : cases) {

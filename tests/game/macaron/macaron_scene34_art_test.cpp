@@ -23,24 +23,38 @@ using game_test::gapBetween;
 
 struct LateSceneArt {
     int number;
-    std::vector<std::string> items;  // shown in the first state
-    std::vector<std::string> hints;  // hidden in the first state, shown by the scene later
-    std::string holder;              // the item whose own pieces and arrows follow
-    std::vector<std::string> pieces;       // its pieces, shown in the first state
-    std::vector<std::string> innerArrows;  // its arrows, hidden in the first state
+    std::vector<std::string> items;                           // shown in the first state
+    std::vector<std::string> hints;                           // hidden in the first state, shown by the scene later
+    std::string holder;                                       // the item whose own pieces and arrows follow
+    std::vector<std::string> pieces;                          // its pieces, shown in the first state
+    std::vector<std::string> innerArrows;                     // its arrows, hidden in the first state
     std::vector<std::pair<std::string, std::string>> arrows;  // arrow, what it points at
 };
 
 const std::vector<LateSceneArt>& lateArts() {
     static const std::vector<LateSceneArt> arts{
-        {3, {"ovenMc", "macaronBoxMc", "macaronDishMc"}, {"step2", "step3"},
-         "macaronBoxMc", {"mc_1", "mc_2", "mc_3", "mc_4"}, {"step1", "step2", "step3", "step4"},
-         {{"step1", "ovenMc"}, {"step2", "macaronBoxMc"}, {"step3", "macaronDishMc"},
-          {"macaronBoxMc/step1", "macaronBoxMc/mc_1"}, {"macaronBoxMc/step4", "macaronBoxMc/mc_4"}}},
-        {4, {"bagMc", "dishMc"}, {},
-         "dishMc", {"macaronMc_1", "macaronMc_2", "macaronUpMc_1", "macaronUpMc_2"}, {"step1", "step2", "step3", "step4"},
-         {{"step1", "bagMc"}, {"dishMc/step1", "dishMc/macaronMc_1"}, {"dishMc/step2", "dishMc/macaronMc_2"},
-          {"dishMc/step3", "dishMc/macaronUpMc_1"}, {"dishMc/step4", "dishMc/macaronUpMc_2"}}},
+        {3,
+         {"ovenMc", "macaronBoxMc", "macaronDishMc"},
+         {"step2", "step3"},
+         "macaronBoxMc",
+         {"mc_1", "mc_2", "mc_3", "mc_4"},
+         {"step1", "step2", "step3", "step4"},
+         {{"step1", "ovenMc"},
+          {"step2", "macaronBoxMc"},
+          {"step3", "macaronDishMc"},
+          {"macaronBoxMc/step1", "macaronBoxMc/mc_1"},
+          {"macaronBoxMc/step4", "macaronBoxMc/mc_4"}}},
+        {4,
+         {"bagMc", "dishMc"},
+         {},
+         "dishMc",
+         {"macaronMc_1", "macaronMc_2", "macaronUpMc_1", "macaronUpMc_2"},
+         {"step1", "step2", "step3", "step4"},
+         {{"step1", "bagMc"},
+          {"dishMc/step1", "dishMc/macaronMc_1"},
+          {"dishMc/step2", "dishMc/macaronMc_2"},
+          {"dishMc/step3", "dishMc/macaronUpMc_1"},
+          {"dishMc/step4", "dishMc/macaronUpMc_2"}}},
     };
     return arts;
 }
@@ -71,9 +85,9 @@ TEST_F(MacaronLateArtTest, EveryItemAndHintIsDrawnInItsCellAndEachArrowStandsAbo
         // The pieces and arrows inside an item take no click before the scene offers them.
         std::vector<std::string> inner = art.pieces;
         inner.insert(inner.end(), art.innerArrows.begin(), art.innerArrows.end());
-        game_test::expectShown(*holder, inner, *host_->stage(), *player_, render,
-                               {.notClickable = {inner.begin(), inner.end()}, .notClickableIsDeaf = true,
-                                .nearlyOneColourFails = false});
+        game_test::expectShown(
+            *holder, inner, *host_->stage(), *player_, render,
+            {.notClickable = {inner.begin(), inner.end()}, .notClickableIsDeaf = true, .nearlyOneColourFails = false});
         game_test::expectInside(sceneArt(art.number)->getBounds(sceneArt(art.number).get()));
         for (const auto& item : art.items) {
             const rt::Rect box = inCell(art.number, item);
@@ -110,7 +124,8 @@ TEST_F(MacaronLateArtTest, TheSwitchGlowsUnderItselfOnlyWhileItWaits) {
     EXPECT_GT(glowing, 60);
     const rt::Point middle{sw.x + sw.width / 2, sw.y + sw.height / 2};
     const auto hit = host_->input().hitTarget(middle);
-    EXPECT_EQ(hit, onBtn) << "the glow never covers the switch: " << (hit ? rt::displayPath(*hit) : std::string("nothing"));
+    EXPECT_EQ(hit, onBtn) << "the glow never covers the switch: "
+                          << (hit ? rt::displayPath(*hit) : std::string("nothing"));
     for (const char* label : {"4start", "4end", "6start"}) {
         SCOPED_TRACE(label);
         oven->stopAt(label);

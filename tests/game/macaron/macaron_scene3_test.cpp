@@ -132,8 +132,8 @@ TEST_F(MacaronScene3Test, TheOvenBakesTheTrayAndTheFourShellsGoOntoThePlateInOrd
         EXPECT_EQ(iconMoves(), std::min(4 + 2 * k + 1, 12));
         if (k == 2) shot("macaron_scene3_plating");
     }
-    const std::vector<std::string> codes{"FINISH_OPEN_DOOR",    "add item",           "finish put macaron",
-                                         "finish close door",   "finis roasted",      "finish pick macaron",
+    const std::vector<std::string> codes{"FINISH_OPEN_DOOR",    "add item",          "finish put macaron",
+                                         "finish close door",   "finis roasted",     "finish pick macaron",
                                          "finish drag macaron", "FINISH_PUT_TO_DISH"};
     for (const auto& code : codes) EXPECT_GE(log_->count(code), 1u) << code;
     EXPECT_EQ(log_->count("FINISH_PUT_TO_DISH"), 4u);
@@ -157,48 +157,83 @@ struct Seen {
 
 TEST_F(MacaronScene3Test, ClicksOutOfTurnDoNothingAtAnyStep) {
     toScene(3);
-    const std::vector<std::string> watchedChildren{
-        "step1", "step2", "step3", "macaronBoxMc", "macaronBoxMc/mc_1", "macaronBoxMc/mc_2",
-        "macaronBoxMc/step1", "macaronBoxMc/step2", "macaronDishMc/mc_1", "macaronDishMc/mc_2"};
+    const std::vector<std::string> watchedChildren{"step1",
+                                                   "step2",
+                                                   "step3",
+                                                   "macaronBoxMc",
+                                                   "macaronBoxMc/mc_1",
+                                                   "macaronBoxMc/mc_2",
+                                                   "macaronBoxMc/step1",
+                                                   "macaronBoxMc/step2",
+                                                   "macaronDishMc/mc_1",
+                                                   "macaronDishMc/mc_2"};
     auto seen = [&](bool animating) {
         Seen s{log_->events.size(), iconMoves(), animating ? 0 : oven()->currentFrame(), {}, false};
         for (const auto& child : watchedChildren) s.shown.push_back(shown(child));
         s.carried = trayItem()->currMacaron() && trayItem()->currMacaron()->isDragged();
         return s;
     };
-    auto clickPlace = [this](const std::string& child) { return Poke{"click " + child, [this, child] { clickAtPlace(3, child); }}; };
+    auto clickPlace = [this](const std::string& child) {
+        return Poke{"click " + child, [this, child] { clickAtPlace(3, child); }};
+    };
     const Poke emptySpot{"an empty spot", [this] { player_->clickAt({620, 90}); }};
     const std::vector<QuietStep> steps{
         {"first state", [] {}, false, {clickPlace("macaronBoxMc"), clickPlace("macaronDishMc"), emptySpot}},
-        {"open, waiting for the tray", [this] { openDoor(); }, false, {clickPlace("ovenMc"), clickPlace("macaronDishMc"), emptySpot}},
-        {"loading", [this] { clickOn(3, "macaronBoxMc"); }, true,
+        {"open, waiting for the tray",
+         [this] { openDoor(); },
+         false,
+         {clickPlace("ovenMc"), clickPlace("macaronDishMc"), emptySpot}},
+        {"loading",
+         [this] { clickOn(3, "macaronBoxMc"); },
+         true,
          {clickPlace("ovenMc"), clickPlace("macaronBoxMc"), clickPlace("macaronDishMc")}},
-        {"loaded", [this] { player_->tickSeconds(1.0); }, false, {clickPlace("macaronBoxMc"), clickPlace("macaronDishMc")}},
-        {"closed, the switch waiting", [this] { closeDoor(); }, false,
-         {Poke{"the oven's door", [this] {
-              const rt::Rect box = oven()->getBounds(nullptr);
-              player_->clickAt({box.x + box.width / 2, box.y + box.height * 0.7});
-          }},
+        {"loaded",
+         [this] { player_->tickSeconds(1.0); },
+         false,
+         {clickPlace("macaronBoxMc"), clickPlace("macaronDishMc")}},
+        {"closed, the switch waiting",
+         [this] { closeDoor(); },
+         false,
+         {Poke{"the oven's door",
+               [this] {
+                   const rt::Rect box = oven()->getBounds(nullptr);
+                   player_->clickAt({box.x + box.width / 2, box.y + box.height * 0.7});
+               }},
           clickPlace("macaronDishMc"), clickPlace("macaronBoxMc")}},
-        {"baking", [this] { clickOn(3, "ovenMc/onBtn"); }, true,
+        {"baking",
+         [this] { clickOn(3, "ovenMc/onBtn"); },
+         true,
          {clickPlace("ovenMc/onBtn"), clickPlace("ovenMc"), clickPlace("macaronDishMc")}},
-        {"baked", [this] { player_->tickSeconds(4.0); }, false, {clickPlace("macaronDishMc"), clickPlace("macaronBoxMc")}},
-        {"taking out", [this] { clickOn(3, "ovenMc"); }, true,
+        {"baked",
+         [this] { player_->tickSeconds(4.0); },
+         false,
+         {clickPlace("macaronDishMc"), clickPlace("macaronBoxMc")}},
+        {"taking out",
+         [this] { clickOn(3, "ovenMc"); },
+         true,
          {clickPlace("ovenMc"), clickPlace("ovenMc/onBtn"), clickPlace("macaronDishMc")}},
-        {"shell 1 offered", [this] { player_->tickSeconds(1.0); }, false,
+        {"shell 1 offered",
+         [this] { player_->tickSeconds(1.0); },
+         false,
          {clickPlace("ovenMc"), clickPlace("macaronDishMc"), clickPlace("macaronBoxMc/mc_2"),
           clickPlace("macaronBoxMc/mc_4"), clickPlace("macaronBoxMc/step1"), emptySpot}},
-        {"shell 1 carried", [this] { pick(1); }, false,
+        {"shell 1 carried",
+         [this] { pick(1); },
+         false,
          {clickPlace("ovenMc"), clickPlace("macaronBoxMc/mc_2"), clickPlace("macaronBoxMc"), emptySpot}},
-        {"shell 2 offered", [this] { putOnDish(); }, false,
+        {"shell 2 offered",
+         [this] { putOnDish(); },
+         false,
          {clickPlace("macaronDishMc"), clickPlace("macaronBoxMc/mc_3"), clickPlace("macaronBoxMc/mc_1")}},
-        {"all four on the plate", [this] {
+        {"all four on the plate",
+         [this] {
              for (int k = 2; k <= 4; ++k) {
                  pick(k);
                  putOnDish();
              }
              player_->tickSeconds(1.6);
-         }, false,
+         },
+         false,
          {clickPlace("macaronDishMc"), clickPlace("macaronBoxMc"), clickPlace("ovenMc")}},
     };
     expectPokesDoNothing<Seen>(steps, seen);

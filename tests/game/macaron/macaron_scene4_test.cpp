@@ -16,7 +16,8 @@ namespace {
 
 using mirel::macaron::scene4::ItemDish;
 
-const char* const kShells[] = {"dishMc/macaronMc_1", "dishMc/macaronMc_2", "dishMc/macaronUpMc_1", "dishMc/macaronUpMc_2"};
+const char* const kShells[] = {"dishMc/macaronMc_1", "dishMc/macaronMc_2", "dishMc/macaronUpMc_1",
+                               "dishMc/macaronUpMc_2"};
 const char* const kDishArrows[] = {"dishMc/step1", "dishMc/step2", "dishMc/step3", "dishMc/step4"};
 
 class MacaronScene4Test : public LateMacaronTest {
@@ -194,7 +195,8 @@ TEST_F(MacaronScene4Test, ClicksOutOfTurnDoNothingAtAnyStep) {
         return s;
     };
     auto clickPlace = [this](int position) {
-        return Poke{std::string("click ") + kShells[position], [this, position] { clickAtPlace(4, kShells[position]); }};
+        return Poke{std::string("click ") + kShells[position],
+                    [this, position] { clickAtPlace(4, kShells[position]); }};
     };
     const Poke dish{"the plate's rim", [this] {
                         const rt::Rect box = find(4, "dishMc")->getBounds(nullptr);
@@ -203,17 +205,29 @@ TEST_F(MacaronScene4Test, ClicksOutOfTurnDoNothingAtAnyStep) {
     const Poke emptySpot{"an empty spot", [this] { player_->clickAt({620, 90}); }};
     const std::vector<QuietStep> steps{
         {"first state", [] {}, false, {clickPlace(0), clickPlace(1), clickPlace(2), clickPlace(3), dish, emptySpot}},
-        {"bag carried", [this] { clickOn(4, "bagMc"); }, false, {clickPlace(1), clickPlace(2), clickPlace(3), dish, emptySpot}},
-        {"first cream running", [this] { clickShell(0); }, true, {clickPlace(1), clickPlace(2), clickPlace(3), emptySpot}},
-        {"first cream done", [this] { player_->tickSeconds(1.0); }, false, {clickPlace(0), clickPlace(2), clickPlace(3)}},
+        {"bag carried",
+         [this] { clickOn(4, "bagMc"); },
+         false,
+         {clickPlace(1), clickPlace(2), clickPlace(3), dish, emptySpot}},
+        {"first cream running",
+         [this] { clickShell(0); },
+         true,
+         {clickPlace(1), clickPlace(2), clickPlace(3), emptySpot}},
+        {"first cream done",
+         [this] { player_->tickSeconds(1.0); },
+         false,
+         {clickPlace(0), clickPlace(2), clickPlace(3)}},
         {"both creamed", [this] { cream(1); }, false, {clickPlace(0), clickPlace(1), clickPlace(3), dish, emptySpot}},
         {"top 1 carried", [this] { clickShell(2); }, false, {clickPlace(1), clickPlace(3), dish, emptySpot}},
         {"macaron 1 closed", [this] { clickShell(0); }, false, {clickPlace(0), clickPlace(1), dish}},
         {"top 2 carried", [this] { clickShell(3); }, false, {clickPlace(0), dish, emptySpot}},
-        {"both closed", [this] {
+        {"both closed",
+         [this] {
              clickShell(1);
              player_->tickSeconds(0.2);
-         }, false, {clickPlace(0), clickPlace(1), clickPlace(2), clickPlace(3), dish}},
+         },
+         false,
+         {clickPlace(0), clickPlace(1), clickPlace(2), clickPlace(3), dish}},
     };
     expectPokesDoNothing<Seen>(steps, seen);
     EXPECT_EQ(dishItem()->currMacaron(), 4);
@@ -225,8 +239,8 @@ TEST_F(MacaronScene4Test, ClicksOutOfTurnDoNothingAtAnyStep) {
 TEST_F(MacaronScene4Test, ThePlateShowsAnArrowOnlyForAShellPosition) {
     toScene(4);
     auto dish = dishItem();
-    for (const auto& [position, expected] : std::vector<std::pair<int, std::vector<int>>>{
-             {-1, {}}, {0, {0}}, {3, {3}}, {4, {}}, {99, {}}}) {
+    for (const auto& [position, expected] :
+         std::vector<std::pair<int, std::vector<int>>>{{-1, {}}, {0, {0}}, {3, {3}}, {4, {}}, {99, {}}}) {
         SCOPED_TRACE(position);
         dish->showArrow(position);
         EXPECT_EQ(dishArrowsShown(), expected);

@@ -29,8 +29,8 @@
 #include "game/devutils/Attach.h"
 #include "game/devutils/TC.h"
 #include "game/localization/GameInfo.h"
-#include "game/quilloSystemTool/ZodideDozavServices.h"
 #include "game/manager/UIManager.h"
+#include "game/quilloSystemTool/ZodideDozavServices.h"
 #include "game/ui/components/PlaySounds.h"
 #include "game/uploadTool/UploadTool.h"
 #include "game/utils/DevToolsSetting.h"
@@ -56,7 +56,8 @@ using Json = nlohmann::json;
 
 // Display paths into the running game: the document is the stage's first child.
 inline const std::string kGameMc = "Clip#0/__mainMc/GameMc";
-inline const std::string kMenu = kGameMc + "/Clip#4";  // the main menu's art, the first screen, above the upload tool's four hidden dialogs
+inline const std::string kMenu =
+    kGameMc + "/Clip#4";  // the main menu's art, the first screen, above the upload tool's four hidden dialogs
 inline const std::string kRecord = "ZodideDozav_marvesta_UserData";
 // A point over the main menu's counter, away from its buttons and toggles.
 inline constexpr rt::Point kAside{640, 470};
@@ -100,9 +101,10 @@ protected:
         if (portalFromSettingsFile_) mirel::ZodideDozavServices::install(nullptr);
         store_ = std::make_unique<rt::Store>();
         store_->setDataDirectory(dataDir());
-        if (writes_) store_->setWriteHook([this](const rt::Record&, std::size_t written, std::size_t) {
-            if (written == 0) ++*writes_;
-        });
+        if (writes_)
+            store_->setWriteHook([this](const rt::Record&, std::size_t written, std::size_t) {
+                if (written == 0) ++*writes_;
+            });
         mirel::SharedObjectUtil::useStore(store_.get());
         host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = dataDir()});
         if (stageQualityBeforeStart_) host_->stage()->setQuality(*stageQualityBeforeStart_);
@@ -168,9 +170,13 @@ protected:
         player_->clickOn(rt::displayPath(*object));
     }
     [[nodiscard]] rt::Stage& stage() const { return *host_->stage(); }
-    [[nodiscard]] static const std::shared_ptr<mirel::SoundsManager>& sounds() { return mirel::SoundsManager::instance(); }
+    [[nodiscard]] static const std::shared_ptr<mirel::SoundsManager>& sounds() {
+        return mirel::SoundsManager::instance();
+    }
 
-    [[nodiscard]] std::shared_ptr<rt::Clip> clip(const std::string& path) const { return player_->findAs<rt::Clip>(path); }
+    [[nodiscard]] std::shared_ptr<rt::Clip> clip(const std::string& path) const {
+        return player_->findAs<rt::Clip>(path);
+    }
 
     void resetAreaGlobals() override {
         rt::clearLinks();

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/Root.h"
-#include "runtime/assets/AssetLibrary.h"
-#include "runtime/audio/SoundData.h"
-#include "runtime/audio/Synth.h"
 #include "game/events/EventUI.h"
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/UIMain.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/SoundData.h"
+#include "runtime/audio/Synth.h"
 #include "tests/game/main/ProgramHarness.h"
 
 namespace main_test {

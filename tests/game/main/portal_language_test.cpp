@@ -54,7 +54,8 @@ TEST_F(PortalLanguageTest, TheLocaleChoosesTheCountryAndTheLinksFollowIt) {
                                             "/?utm_medium=brandedgames_external&utm_campaign=marvesta"
                                             "&utm_source=offline_play&utm_content=Contex_Menu");
     EXPECT_EQ(rt::openedLinks()[1].url, mirel::Linker::GetMoreGameLink(std::string("moregames_main")));
-    EXPECT_EQ(mirel::Linker::GetThisGameLink(std::nullopt).rfind("http://" + russianHost + "/igra/Marvesta.html?", 0), 0u);
+    EXPECT_EQ(mirel::Linker::GetThisGameLink(std::nullopt).rfind("http://" + russianHost + "/igra/Marvesta.html?", 0),
+              0u);
 }
 
 TEST_F(PortalLanguageTest, AChoiceIsOnDiskAtOnceAndTheNextRunStartsWithIt) {

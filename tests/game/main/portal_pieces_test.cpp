@@ -12,8 +12,8 @@
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/core/Error.h"
-#include "runtime/display/Symbol.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Symbol.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/Links.h"
 #include "tests/support/TempDir.h"
@@ -37,7 +37,8 @@ protected:
         rt::clearLinks();
         mirel::Attach::currentDomain = rt::AssetLibrary::load(test_support::sourceDir() / "assets" / "portal");
         library_ = rt::make<rt::SymbolLibrary>();
-        library_->add(rt::SymbolBuilder("Art_logoSlot", rt::SymbolKind::Container).boundTo("mirel.display.Logo").build());
+        library_->add(
+            rt::SymbolBuilder("Art_logoSlot", rt::SymbolKind::Container).boundTo("mirel.display.Logo").build());
         rt::SymbolBuilder more("MoreGamesMain");
         more.frames(4).boundTo("MoreGamesMain").action(1, rt::FrameAction::stop());
         for (int frame = 1; frame <= 4; ++frame) more.place({.content = box(), .first = frame, .last = frame});
@@ -63,10 +64,13 @@ protected:
 };
 
 TEST_F(PortalPiecesTest, APlacedLogoTakesTheArtsSettingsWithinItsBox) {
-    const auto logo = std::dynamic_pointer_cast<mirel::Logo>(place(
-        "Art_logoSlot", {{"maxWidth", std::int64_t{300}}, {"maxHeight", 20.5}, {"position", std::string("logo_menu")},
-                         {"alignHorizontal", std::string("Right")}, {"alignVertical", std::string("Up")},
-                         {"reInitWhenAddToStage", true}}));
+    const auto logo =
+        std::dynamic_pointer_cast<mirel::Logo>(place("Art_logoSlot", {{"maxWidth", std::int64_t{300}},
+                                                                      {"maxHeight", 20.5},
+                                                                      {"position", std::string("logo_menu")},
+                                                                      {"alignHorizontal", std::string("Right")},
+                                                                      {"alignVertical", std::string("Up")},
+                                                                      {"reInitWhenAddToStage", true}}));
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->maxWidth(), 200);  // held to the 200 × 50 box
     EXPECT_EQ(logo->maxHeight(), 20.5);
@@ -96,7 +100,8 @@ TEST_F(PortalPiecesTest, ASettingOfTheWrongKindIsRefusedNamingIt) {
 }
 
 TEST_F(PortalPiecesTest, TheMoreGamesButtonShowsItsFramesAndOpensTheMoreGamesLink) {
-    const auto more = std::dynamic_pointer_cast<mirel::MoreGamesMain>(place("MoreGamesMain", {{"position", std::string("button_main")}}));
+    const auto more = std::dynamic_pointer_cast<mirel::MoreGamesMain>(
+        place("MoreGamesMain", {{"position", std::string("button_main")}}));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->linkPosition(), "button_main");
     EXPECT_EQ(more->totalFrames(), 4);
@@ -107,7 +112,8 @@ TEST_F(PortalPiecesTest, TheMoreGamesButtonShowsItsFramesAndOpensTheMoreGamesLin
     host.click(250, 120);
     host.tick(3);
     EXPECT_EQ(more->currentFrame(), 1);
-    EXPECT_EQ(rt::openedLinks(), (std::vector<rt::OpenedLink>{{mirel::Linker::GetMoreGameLink(std::string("button_main")), "_blank"}}));
+    EXPECT_EQ(rt::openedLinks(),
+              (std::vector<rt::OpenedLink>{{mirel::Linker::GetMoreGameLink(std::string("button_main")), "_blank"}}));
     EXPECT_THAT(rt::openedLinks().at(0).url, ::testing::EndsWith("&utm_content=button_main"));
 }
 

@@ -43,13 +43,25 @@ TEST_F(PortalPlayTest, TheSettingsFileDecidesTheConnectionAndTheMenusEvents) {
         std::vector<std::string> menuEvents;
     };
     const std::vector<Case> cases{
-        {"no file", std::nullopt, "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::", 6,
+        {"no file",
+         std::nullopt,
+         "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::",
+         6,
          {line("user logged in"), line("mainscreen viewed")}},
-        {"a guest", R"({"player": "guest", "connectDelayMs": 100})",
-         "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::", 3, {line("mainscreen viewed")}},
-        {"offline", R"({"player": "offline"})", "|MFW|QuilloSetting_ZodideDozavServices_Initialize_Failed::offline", 1,
+        {"a guest",
+         R"({"player": "guest", "connectDelayMs": 100})",
+         "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::",
+         3,
          {line("mainscreen viewed")}},
-        {"a malformed file", "{\"player\": ", "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::", 6,
+        {"offline",
+         R"({"player": "offline"})",
+         "|MFW|QuilloSetting_ZodideDozavServices_Initialize_Failed::offline",
+         1,
+         {line("mainscreen viewed")}},
+        {"a malformed file",
+         "{\"player\": ",
+         "|MFW|QuilloSetting_ZodideDozavServices_Initialized_Complete::",
+         6,
          {line("user logged in"), line("mainscreen viewed")}},
     };
     portalFromSettingsFile_ = true;

@@ -60,8 +60,9 @@ TEST_F(ProgramStartTest, SixTicksStartTheGameWriteTheDefaultProfileAndASecondRun
 
 TEST_F(ProgramStartTest, TheControlModeFindsTheMainMenuInGameMc) {
     std::ofstream(temp_.path() / "in.txt") << "tick 6\nfind " << kMenu << "/startBtn\nquit\n";
-    ASSERT_EQ(run("--headless --control --data-dir '" + data().string() + "' < '" + (temp_.path() / "in.txt").string() + "'"),
-              0)
+    ASSERT_EQ(
+        run("--headless --control --data-dir '" + data().string() + "' < '" + (temp_.path() / "in.txt").string() + "'"),
+        0)
         << err_;
     EXPECT_THAT(out_, ::testing::HasSubstr("\"name\":\"startBtn\""));
 }

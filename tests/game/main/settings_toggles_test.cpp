@@ -120,7 +120,9 @@ protected:
         rt::SymbolBuilder builder("Test_soundBtn");
         builder.frames(4).action(1, rt::FrameAction::stop());
         for (int frame = 1; frame <= 4; ++frame)
-            builder.place({.content = std::shared_ptr<const rt::Drawing>(std::make_shared<Box>()), .first = frame, .last = frame});
+            builder.place({.content = std::shared_ptr<const rt::Drawing>(std::make_shared<Box>()),
+                           .first = frame,
+                           .last = frame});
         library->add(builder.build());
         art_ = std::dynamic_pointer_cast<rt::Clip>(library->build("Test_soundBtn"));
         art_->setName("soundBtn");

@@ -34,8 +34,8 @@ protected:
     // that is its own (hiding it changes what the player sees there).
     void expectShown(const std::shared_ptr<rt::Container>& art, const std::vector<std::string>& names,
                      const std::set<std::string>& notClickable = {}) {
-        game_test::expectShown(*art, names, *host_->stage(), *player_, [this]() -> const rt::BitmapData& { return render(); },
-                               {.notClickable = notClickable});
+        game_test::expectShown(*art, names, *host_->stage(), *player_,
+                               [this]() -> const rt::BitmapData& { return render(); }, {.notClickable = notClickable});
     }
 
     // Every named button has the four button frames.
@@ -68,7 +68,6 @@ protected:
     [[nodiscard]] std::shared_ptr<rt::Container> screenArt() const {
         return gameMc_->childAt(0)->self<rt::Container>();
     }
-
 };
 
 TEST_F(MenuArtTest, TheMainMenuShowsItsButtonsAndToggles) {

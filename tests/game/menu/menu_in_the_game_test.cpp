@@ -55,9 +55,7 @@ protected:
     [[nodiscard]] std::shared_ptr<rt::Container> screenArt() const {
         return game_test::screenArtIn(*mirel::Main::instance()->gameContainer());
     }
-    void clickOn(const std::string& child) {
-        player_->clickOn(rt::displayPath(*screenArt()->childByName(child)));
-    }
+    void clickOn(const std::string& child) { player_->clickOn(rt::displayPath(*screenArt()->childByName(child))); }
     [[nodiscard]] bool versionShows() const {
         const auto& label = root_->versionLabel();
         return label && label->visible();

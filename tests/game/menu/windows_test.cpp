@@ -32,9 +32,9 @@ class WindowTest : public MenuTest {
 protected:
     // Listens on the window for every answer a window can give.
     void hear(const std::shared_ptr<mirel::AbstractPopWin>& win) {
-        for (const auto& type : {EventPopWin::PRESS_OK, EventPopWin::PRESS_CANCEL, EventUI::LEVEL_MAP,
-                                 EventUI::MAINMENU, EventChooseModeWin::COOKING_MODE,
-                                 EventChooseModeWin::NAUGHTY_MODE, EventChooseModeWin::BACK})
+        for (const auto& type :
+             {EventPopWin::PRESS_OK, EventPopWin::PRESS_CANCEL, EventUI::LEVEL_MAP, EventUI::MAINMENU,
+              EventChooseModeWin::COOKING_MODE, EventChooseModeWin::NAUGHTY_MODE, EventChooseModeWin::BACK})
             win->addEventListener(type, rt::ListenerToken("answers"), [this](rt::Event& event) {
                 Answer answer{event.type(), "", false};
                 if (auto* ui = dynamic_cast<EventUI*>(&event)) {

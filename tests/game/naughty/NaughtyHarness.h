@@ -66,9 +66,9 @@ inline const std::vector<std::string>& cookLabels() {
         for (int i = 1; i <= 6; ++i) all.push_back("makePhone_" + std::to_string(i));
         for (int i = 1; i <= 5; ++i) all.push_back("lookMagazines_" + std::to_string(i));
         for (int i = 1; i <= 4; ++i) all.push_back("drinkCoffee_" + std::to_string(i));
-        for (const char* l : {"makePhoneBack", "lookMagazinesBack", "drinkCoffeeBack", "makePhoneBackHalf",
-                              "lookMagazinesBackHalf", "drinkCoffeeBackHalf", "surprise", "fast cue", "cought",
-                              "gamefinish"})
+        for (const char* l :
+             {"makePhoneBack", "lookMagazinesBack", "drinkCoffeeBack", "makePhoneBackHalf", "lookMagazinesBackHalf",
+              "drinkCoffeeBackHalf", "surprise", "fast cue", "cought", "gamefinish"})
             all.emplace_back(l);
         return all;
     }();
@@ -97,7 +97,8 @@ std::string characterSymbol(const std::vector<std::string>& labels, LengthOf len
     }
     std::string children = "{\"svg\": \"<circle r='30' fill='" + colour + "'/>\"}";
     if (withThinkBubble)
-        children += ", {\"name\": \"thinkMc\", \"symbol\": \"Fx_think\", \"y\": -50, \"frames\": [\"think\", \"think end\"]}";
+        children +=
+            ", {\"name\": \"thinkMc\", \"symbol\": \"Fx_think\", \"y\": -50, \"frames\": [\"think\", \"think end\"]}";
     return "{\"kind\": \"clip\", \"frames\": " + std::to_string(frame - 1) + ", \"labels\": {" + labelJson +
            "}, \"actions\": {" + actions + "}, \"children\": [" + children + "]}";
 }
@@ -133,19 +134,24 @@ inline std::string standInArtJson(const StandInArt& art) {
                  ", \"actions\": {\"all\": \"stop\"}, \"svg\": \"<rect width='300' height='30' fill='#f6a'/>\"}, ";
     return "{\"symbols\": {" + fills +
            "\"Fx_hit\": {\"svg\": \"<rect width='300' height='30' fill='#000' fill-opacity='0'/>\"},"
-           "\"Fx_timeTxt\": {\"children\": [{\"name\": \"timeTxt\", \"text\": \"9:99\", \"width\": 60, \"height\": 24}]},"
+           "\"Fx_timeTxt\": {\"children\": [{\"name\": \"timeTxt\", \"text\": \"9:99\", \"width\": 60, \"height\": "
+           "24}]},"
            "\"Fx_time\": {\"children\": [{\"svg\": \"<circle cx='30' cy='15' r='20' fill='#fff'/>\"},"
            " {\"name\": \"timeTxtMc\", \"symbol\": \"Fx_timeTxt\"}]},"
-           "\"Fx_bar\": {\"frames\": 18, \"labels\": {" + barLabels + "}, \"actions\": {" + barActions +
-           "}, \"children\": [" + barChildren + "]},"
-           "\"Fx_energy\": {\"frames\": " + std::to_string(art.energy) +
+           "\"Fx_bar\": {\"frames\": 18, \"labels\": {" +
+           barLabels + "}, \"actions\": {" + barActions + "}, \"children\": [" + barChildren +
+           "]},"
+           "\"Fx_energy\": {\"frames\": " +
+           std::to_string(art.energy) +
            ", \"actions\": {\"all\": \"stop\"}, \"svg\": \"<rect width='120' height='16' fill='#7cf'/>\"},"
            "\"Fx_think\": {\"frames\": 3, \"actions\": {\"all\": \"stop\"}, \"svg\": \"<circle r='12' fill='#eee'/>\"},"
-           "\"Fx_cook\": " + characterSymbol(cookLabels(), cookLength, "#a52", true) + "," +
+           "\"Fx_cook\": " +
+           characterSymbol(cookLabels(), cookLength, "#a52", true) + "," +
            "\"Fx_rascal\": " + characterSymbol(rascalLabels(), rascalLength, "#52a", false) + "," +
            "\"Fx_smoke\": {\"svg\": \"<circle r='40' fill='#999'/>\"},"
            "\"Fx_food\": {\"frames\": 6, \"actions\": {\"all\": \"stop\"}, \"svg\": \"<circle r='25' fill='#fc4'/>\"},"
-           "\"Fx_button\": {\"frames\": 4, \"actions\": {\"all\": \"stop\"}, \"svg\": \"<rect width='40' height='40' fill='#3a3'/>\"},"
+           "\"Fx_button\": {\"frames\": 4, \"actions\": {\"all\": \"stop\"}, \"svg\": \"<rect width='40' height='40' "
+           "fill='#3a3'/>\"},"
            "\"Art_Game\": {\"frames\": 2, \"actions\": {\"all\": \"stop\"}, \"children\": ["
            " {\"svg\": \"<rect width='660' height='480' fill='#fed'/>\"},"
            " {\"name\": \"foodMc\", \"symbol\": \"Fx_food\", \"x\": 330, \"y\": 250},"
@@ -162,10 +168,10 @@ inline std::string standInArtJson(const StandInArt& art) {
 }
 
 inline std::vector<std::string> naughtySounds() {
-    return {"music_menu",       "music_game",       "music_maketrouble", "music_startQuiz", "sound_popWin",
-            "sound_winPress",   "sound_winTouch",   "sound_menuPress",   "sound_menuTouch", "sound_otherPress",
-            "sound_otherTouch", "sound_choosePress", "sound_chooseTouch", "sound_book",     "sound_lost",
-            "sound_jail",       "sound_win",        "sound_camera",      "sound_startQuiz", "sound_boost",
+    return {"music_menu",       "music_game",        "music_maketrouble", "music_startQuiz", "sound_popWin",
+            "sound_winPress",   "sound_winTouch",    "sound_menuPress",   "sound_menuTouch", "sound_otherPress",
+            "sound_otherTouch", "sound_choosePress", "sound_chooseTouch", "sound_book",      "sound_lost",
+            "sound_jail",       "sound_win",         "sound_camera",      "sound_startQuiz", "sound_boost",
             "sound_finishQuiz", "sound_catch"};
 }
 

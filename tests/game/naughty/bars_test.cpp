@@ -17,7 +17,10 @@ protected:
     }
     [[nodiscard]] std::shared_ptr<mirel::LoadBar> bar() const { return game()->loadBar(); }
     [[nodiscard]] std::string clock() const {
-        auto field = bar()->mc()->childByNameAs<rt::Clip>("timeMc")->childByNameAs<rt::Container>("timeTxtMc")
+        auto field = bar()
+                         ->mc()
+                         ->childByNameAs<rt::Clip>("timeMc")
+                         ->childByNameAs<rt::Container>("timeTxtMc")
                          ->childByNameAs<rt::TextField>("timeTxt");
         return field->text();
     }
@@ -78,7 +81,8 @@ TEST_F(BarsTest, TheClockShowsItsTimeAndFoodFiveHasTenSecondsMore) {
         const char* after30;
         int endTick;
     };
-    for (const Case& c : {Case{1, "1:30", "1:29", 2700}, Case{5, "1:40", "1:39", 3000}, Case{6, "1:30", "1:29", 2700}}) {
+    for (const Case& c :
+         {Case{1, "1:30", "1:29", 2700}, Case{5, "1:40", "1:39", 3000}, Case{6, "1:30", "1:29", 2700}}) {
         SCOPED_TRACE("food " + std::to_string(c.food));
         openGame(c.food);
         EXPECT_EQ(bar()->totalTime(), mirel::LoadBar::totalTimeOf(c.food));
@@ -174,8 +178,8 @@ TEST_F(BarsTest, AWinIsRatedBeforeItsTicksClockStep) {
         int food, winTick, level;
     };
     // The winning tick's own clock step is not yet counted in the whole seconds.
-    for (const Case& c : {Case{1, 1200, 5}, Case{1, 1201, 4}, Case{1, 1950, 4}, Case{1, 1951, 3},
-                          Case{5, 2100, 5}, Case{5, 2101, 4}}) {
+    for (const Case& c :
+         {Case{1, 1200, 5}, Case{1, 1201, 4}, Case{1, 1950, 4}, Case{1, 1951, 3}, Case{5, 2100, 5}, Case{5, 2101, 4}}) {
         SCOPED_TRACE("food " + std::to_string(c.food) + ", won on tick " + std::to_string(c.winTick));
         openGame(c.food);
         const int toFill = (art.fill[mirel::LoadBar::difficultyOf(c.food) - 1] - 1 + 2) / 3 * 2;

@@ -126,20 +126,21 @@ TEST_F(CatchingTest, VariantsAreDrawnAsFloorPlusOneAtBothEndsOfTheRandomRange) {
         std::string label;
     };
     const double top = 1.0 - 0x1.0p-53;  // the largest random number below 1
-    for (const Case& c : {Case{0.0, [&] { cook->cooking(); }, "cue"}, Case{top, [&] { cook->cooking(); }, "add sugar"},
-                          Case{0.0, [&] { cook->makePhone(); }, "makePhone_1"},
-                          Case{top, [&] { cook->makePhone(); }, "makePhone_6"},
-                          Case{0.0, [&] { cook->readMagazines(); }, "lookMagazines_1"},
-                          Case{top, [&] { cook->readMagazines(); }, "lookMagazines_5"},
-                          Case{0.0, [&] { cook->drinkCoffee(); }, "drinkCoffee_1"},
-                          Case{top, [&] { cook->drinkCoffee(); }, "drinkCoffee_4"}}) {
+    for (const Case& c :
+         {Case{0.0, [&] { cook->cooking(); }, "cue"}, Case{top, [&] { cook->cooking(); }, "add sugar"},
+          Case{0.0, [&] { cook->makePhone(); }, "makePhone_1"}, Case{top, [&] { cook->makePhone(); }, "makePhone_6"},
+          Case{0.0, [&] { cook->readMagazines(); }, "lookMagazines_1"},
+          Case{top, [&] { cook->readMagazines(); }, "lookMagazines_5"},
+          Case{0.0, [&] { cook->drinkCoffee(); }, "drinkCoffee_1"},
+          Case{top, [&] { cook->drinkCoffee(); }, "drinkCoffee_4"}}) {
         rt::seedRandom(1);
         rt::injectRandom({c.r});
         c.play();
         EXPECT_EQ(cook->mc()->currentLabel(), c.label) << c.r;
     }
     // The rascal's mischief: cream when r × 2 is above 1.
-    for (const auto& [r, label] : std::vector<std::pair<double, std::string>>{{0.5, "add sugar"}, {0.51, "add cream"}}) {
+    for (const auto& [r, label] :
+         std::vector<std::pair<double, std::string>>{{0.5, "add sugar"}, {0.51, "add cream"}}) {
         rt::seedRandom(1);
         rt::injectRandom({r});
         game()->rascal()->quiz();

@@ -48,9 +48,8 @@ protected:
     }
     void record(rt::Event& event) {
         const auto& cook = dynamic_cast<EventCookAction&>(event);
-        sent_.push_back(cook.type() + (cook.type() == EventCookAction::START_BACK
-                                           ? (cook.isTrueBack() ? " true" : " half")
-                                           : ""));
+        sent_.push_back(cook.type() +
+                        (cook.type() == EventCookAction::START_BACK ? (cook.isTrueBack() ? " true" : " half") : ""));
     }
     // Ticks until the state changes; the ticks it took.
     int ticksInState(int max = 1000) {
@@ -69,8 +68,8 @@ protected:
 
 TEST_F(CookBehaviourTest, EachTableIsReadAtItsBoundsThroughTheDraws) {
     // Cooking: a floor draw over 100.
-    for (const auto& [drawn, seconds] : std::vector<std::pair<int, double>>{
-             {0, 2}, {39, 2}, {40, 3}, {74, 3}, {75, 4}, {89, 4}, {90, 5}, {99, 5}}) {
+    for (const auto& [drawn, seconds] :
+         std::vector<std::pair<int, double>>{{0, 2}, {39, 2}, {40, 3}, {74, 3}, {75, 4}, {89, 4}, {90, 5}, {99, 5}}) {
         inject({floorDraw(drawn, 100)});
         ai_->startCooking();
         EXPECT_EQ(ai_->playTime(), seconds) << "cooking draw " << drawn;
@@ -116,9 +115,9 @@ TEST_F(CookBehaviourTest, EachTableIsReadAtItsBoundsThroughTheDraws) {
 
 TEST_F(CookBehaviourTest, TurnBacksAndWhatFollowsThemSplitAtTheirCeilingBounds) {
     struct Case {
-        int back;             // ⌈r × 100⌉ at the end of the distraction
-        std::string state;    // the turn-back it gives
-        int after;            // the next draw once it ends
+        int back;           // ⌈r × 100⌉ at the end of the distraction
+        std::string state;  // the turn-back it gives
+        int after;          // the next draw once it ends
         std::string next;
     };
     for (const Case& c : {Case{74, CookAIAction::HALF_BACK, 54, CookAIAction::COOKING},
@@ -128,8 +127,7 @@ TEST_F(CookBehaviourTest, TurnBacksAndWhatFollowsThemSplitAtTheirCeilingBounds) 
         SCOPED_TRACE(std::to_string(c.back) + " then " + std::to_string(c.after));
         // Cooking, thinking of the phone for 1 s, a 4 s call, then the turn-back.
         inject({0.0, 0.0, 0.0, floorDraw(10, 100), ceilDraw(c.back),
-                          c.state == CookAIAction::BACK ? floorDraw(c.after, 100) : ceilDraw(c.after), 0.0, 0.0,
-                          0.0});
+                c.state == CookAIAction::BACK ? floorDraw(c.after, 100) : ceilDraw(c.after), 0.0, 0.0, 0.0});
         ai_->isProcessSuper(false);
         ai_->startCooking();
         ai_->nextAction();
@@ -150,8 +148,8 @@ TEST_F(CookBehaviourTest, TurnBacksAndWhatFollowsThemSplitAtTheirCeilingBounds) 
 
 TEST_F(CookBehaviourTest, TimedStatesLastTheirSecondsInTicksAndTurnBacksWaitToBeFinished) {
     // Cooking 3 s, thinking 1.5 s, then an 8 s distraction and a half back.
-    inject({floorDraw(40, 100), floorDraw(30, 100), floorDraw(50, 80), floorDraw(70, 100), ceilDraw(1),
-                      ceilDraw(1), 0.0});
+    inject(
+        {floorDraw(40, 100), floorDraw(30, 100), floorDraw(50, 80), floorDraw(70, 100), ceilDraw(1), ceilDraw(1), 0.0});
     ai_->startCooking();
     EXPECT_EQ(ticksInState(), 90);
     EXPECT_EQ(ai_->currAction(), CookAIAction::THINKING);
@@ -166,8 +164,8 @@ TEST_F(CookBehaviourTest, TimedStatesLastTheirSecondsInTicksAndTurnBacksWaitToBe
     ai_->continueGame();
     ai_->updateGame();
     EXPECT_EQ(ai_->currAction(), CookAIAction::COOKING);
-    EXPECT_EQ(sent_, (std::vector<std::string>{"start cooking", "start think", "start think action",
-                                               "start back half", "start cooking"}));
+    EXPECT_EQ(sent_, (std::vector<std::string>{"start cooking", "start think", "start think action", "start back half",
+                                               "start cooking"}));
 }
 
 TEST_F(CookBehaviourTest, APauseKeepsTheTicksLeftAndAFinishedGameMovesNoMore) {
@@ -211,7 +209,8 @@ TEST_F(CookBehaviourTest, ALongSeededRunFollowsTheTablesChances) {
             else count(zone + "distraction " + std::to_string(ai_->playTime()).substr(0, 3));
         }
         if (state == CookAIAction::THINKING_ACTION) count(next == CookAIAction::BACK ? "true back" : "half back");
-        if (state == CookAIAction::HALF_BACK) count(next == CookAIAction::COOKING ? "half to cooking" : "half to thinking");
+        if (state == CookAIAction::HALF_BACK)
+            count(next == CookAIAction::COOKING ? "half to cooking" : "half to thinking");
     }
     const auto share = [&](const std::string& what, const std::vector<std::string>& of) {
         int total = 0;
@@ -232,15 +231,28 @@ TEST_F(CookBehaviourTest, ALongSeededRunFollowsTheTablesChances) {
         const std::vector<std::string>& of;
         double percent;
     };
-    for (const Expected& e : std::vector<Expected>{
-             {"cooking 2.0", cooking, 40}, {"cooking 3.0", cooking, 35}, {"cooking 4.0", cooking, 15},
-             {"cooking 5.0", cooking, 10}, {"item 1", items, 30}, {"item 2", items, 50}, {"item 3", items, 20},
-             {"thinking 1.0", thinking, 62.5}, {"thinking 1.5", thinking, 31.25}, {"thinking 2.0", thinking, 6.25},
-             {"distraction 2.0", outside, 10}, {"distraction 4.0", outside, 25}, {"distraction 6.0", outside, 35},
-             {"distraction 8.0", outside, 15}, {"distraction 0", outside, 15},
-             {"super distraction 2.0", inside, 60}, {"super distraction 0", inside, 40},
-             {"super distraction 6.0", inside, 0}, {"true back", backs, 26}, {"half back", backs, 74},
-             {"half to cooking", halves, 54}, {"half to thinking", halves, 46}}) {
+    for (const Expected& e : std::vector<Expected>{{"cooking 2.0", cooking, 40},
+                                                   {"cooking 3.0", cooking, 35},
+                                                   {"cooking 4.0", cooking, 15},
+                                                   {"cooking 5.0", cooking, 10},
+                                                   {"item 1", items, 30},
+                                                   {"item 2", items, 50},
+                                                   {"item 3", items, 20},
+                                                   {"thinking 1.0", thinking, 62.5},
+                                                   {"thinking 1.5", thinking, 31.25},
+                                                   {"thinking 2.0", thinking, 6.25},
+                                                   {"distraction 2.0", outside, 10},
+                                                   {"distraction 4.0", outside, 25},
+                                                   {"distraction 6.0", outside, 35},
+                                                   {"distraction 8.0", outside, 15},
+                                                   {"distraction 0", outside, 15},
+                                                   {"super distraction 2.0", inside, 60},
+                                                   {"super distraction 0", inside, 40},
+                                                   {"super distraction 6.0", inside, 0},
+                                                   {"true back", backs, 26},
+                                                   {"half back", backs, 74},
+                                                   {"half to cooking", halves, 54},
+                                                   {"half to thinking", halves, 46}}) {
         EXPECT_NEAR(share(e.what, e.of), e.percent, 2.0) << e.what;
     }
 }

@@ -29,7 +29,8 @@ protected:
         game_test::expectShown(parent, names, *host_->stage(), *player_,
                                [this]() -> const rt::BitmapData& { return render(); },
                                {.notClickable = notClickable, .nearlyOneColourFails = false, .sparse = sparse});
-    }    [[nodiscard]] static std::string sideName(const std::string& side) {
+    }
+    [[nodiscard]] static std::string sideName(const std::string& side) {
         return side == GlobalData::ANGEL_MODE ? "angel" : "demon";
     }
 
@@ -41,7 +42,8 @@ protected:
         auto map = screenAs<mirel::UILevelMap>();
         ASSERT_TRUE(map);
         player_->tick(40);  // the book settles
-        auto row = map->uiMc()->childByNameAs<rt::Container>(side == GlobalData::ANGEL_MODE ? "angelIcons" : "demonIcons");
+        auto row =
+            map->uiMc()->childByNameAs<rt::Container>(side == GlobalData::ANGEL_MODE ? "angelIcons" : "demonIcons");
         ASSERT_TRUE(row);
         player_->clickOn(game_test::pathOf(row->childByName("btn_1")));
         clickTopChild("naughtyBtn");
@@ -57,7 +59,6 @@ protected:
         ASSERT_TRUE(child) << name;
         player_->clickOn(game_test::pathOf(child));
     }
-
 };
 
 TEST_F(GameArtTest, EveryNamedChildIsShownOnBothSides) {
@@ -67,8 +68,9 @@ TEST_F(GameArtTest, EveryNamedChildIsShownOnBothSides) {
         player_->tick();
         const auto& art = *screen->uiMc();
         const bool angel = side == GlobalData::ANGEL_MODE;
-        expectShown(art, {"cookMc", "rascalMc", "foodMc", angel ? "angelBarMc" : "devilBarMc",
-                          angel ? "shadowDemonMc" : "shadowAngelMc"},
+        expectShown(art,
+                    {"cookMc", "rascalMc", "foodMc", angel ? "angelBarMc" : "devilBarMc",
+                     angel ? "shadowDemonMc" : "shadowAngelMc"},
                     {"cookMc", "rascalMc", "foodMc", angel ? "shadowDemonMc" : "shadowAngelMc"});
         expectShown(art, {"pauseBtn", "helpBtn"});
         EXPECT_FALSE(art.childByName(angel ? "devilBarMc" : "angelBarMc")) << "the other side's bar is not there";
@@ -78,7 +80,7 @@ TEST_F(GameArtTest, EveryNamedChildIsShownOnBothSides) {
         // The smoke shows over the scene while the mischief is under way, clear of the bar.
         ASSERT_TRUE(tickUntilState(CookAIAction::THINKING_ACTION));
         pressBar();
-        player_->tick(12);  // some mischief in the bar
+        player_->tick(12);                                 // some mischief in the bar
         expectShown(art, {"smokeMc"}, {"smokeMc"}, true);  // loose puffs: a sparse picture
         expectShown(bar, {"prossBar"}, {"prossBar"});
         EXPECT_TRUE(player_->reachable(game_test::pathOf(screen->hitMc())));
@@ -120,8 +122,10 @@ TEST_F(GameArtTest, EachCookStateReadsOnTheScreen) {
         artShot("naughty_" + s + "_thinking.png");
         ASSERT_TRUE(tickUntilState(CookAIAction::THINKING_ACTION));
         player_->tick(15);
-        artShot("naughty_" + s + "_busy_item" + std::to_string(game()->gameLogicManager()->cookAI()->thinkAction()) + ".png");
-        ASSERT_TRUE(player_->tickUntil([&] { return aiState() == CookAIAction::HALF_BACK || aiState() == CookAIAction::BACK; }, 3000));
+        artShot("naughty_" + s + "_busy_item" + std::to_string(game()->gameLogicManager()->cookAI()->thinkAction()) +
+                ".png");
+        ASSERT_TRUE(player_->tickUntil(
+            [&] { return aiState() == CookAIAction::HALF_BACK || aiState() == CookAIAction::BACK; }, 3000));
         player_->tick(20);
         artShot("naughty_" + s + "_turning_" + (aiState() == CookAIAction::BACK ? "full" : "half") + ".png");
         openScreen(EventUI::LEVEL_MAP);
@@ -133,10 +137,12 @@ TEST_F(GameArtTest, EveryCookAnimationCanBeLookedAt) {
     game()->gameLogicManager()->cookAI()->isFinishGame(true);  // the cook does only what it is told
     auto cook = game()->cook();
     const std::vector<std::pair<std::string, std::function<void()>>> poses{
-        {"magazines", [&] { cook->readMagazines(); }},  {"coffee", [&] { cook->drinkCoffee(); }},
+        {"magazines", [&] { cook->readMagazines(); }},
+        {"coffee", [&] { cook->drinkCoffee(); }},
         {"phone_back_true", [&] { cook->makePhoneBackTrue(); }},
         {"magazines_back_half", [&] { cook->readMagazinesBackHalf(); }},
-        {"coffee_back_true", [&] { cook->drinkCoffeeBackTrue(); }}, {"surprise", [&] { cook->surprise(); }},
+        {"coffee_back_true", [&] { cook->drinkCoffeeBackTrue(); }},
+        {"surprise", [&] { cook->surprise(); }},
         {"fast_cue", [&] { cook->fastCue(); }}};
     for (const auto& [name, play] : poses) {
         play();
@@ -189,7 +195,8 @@ TEST_F(GameArtTest, ACatchFromTheLevelMapEndsInJailAndTryAgainPlaysTheSameFood) 
         SCOPED_TRACE(side);
         openFromLevelMap(side);
         // Pressing while the cook looks: the catch window of a turn-back.
-        ASSERT_TRUE(player_->tickUntil([&] { return aiState() == CookAIAction::HALF_BACK || aiState() == CookAIAction::BACK; }, 3000));
+        ASSERT_TRUE(player_->tickUntil(
+            [&] { return aiState() == CookAIAction::HALF_BACK || aiState() == CookAIAction::BACK; }, 3000));
         player_->tick(mirel::CookController::catchGrace());
         pressBar();
         player_->tick();

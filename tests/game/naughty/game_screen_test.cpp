@@ -218,16 +218,19 @@ struct Moment {
 TEST_F(GameScreenTest, WindowsAtEveryMomentCloseOrLeaveCleanly) {
     start();
     const std::vector<Moment> moments{
-        {"mid-press", [this] {
+        {"mid-press",
+         [this] {
              tickUntilState(CookAIAction::THINKING_ACTION);
              pressBar();
              player_->tick(3);
          }},
-        {"mid-catch", [this] {
+        {"mid-catch",
+         [this] {
              player_->tick(2);
              pressBar();
          }},
-        {"end delay", [this] {
+        {"end delay",
+         [this] {
              player_->tick(2);
              pressBar();
              release();

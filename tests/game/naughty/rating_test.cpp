@@ -25,12 +25,12 @@ TEST_F(RatingTest, TheRatingTableAtEachOfItsBounds) {
     struct Case {
         int food, seconds, level;
     };
-    for (const Case& c : {Case{1, 0, 5},   Case{1, 39, 5},  Case{1, 40, 4},  Case{1, 64, 4},  Case{1, 65, 3},
-                          Case{1, 89, 3},  Case{2, 34, 5},  Case{2, 35, 4},  Case{2, 62, 4},  Case{2, 63, 3},
-                          Case{3, 59, 5},  Case{3, 60, 4},  Case{3, 74, 4},  Case{3, 75, 3},  Case{4, 54, 5},
-                          Case{4, 55, 4},  Case{4, 72, 4},  Case{4, 73, 3},  Case{5, 69, 5},  Case{5, 70, 4},
-                          Case{5, 84, 4},  Case{5, 85, 3},  Case{5, 99, 3},  Case{6, 64, 5},  Case{6, 65, 4},
-                          Case{6, 82, 4},  Case{6, 83, 3},  Case{6, 89, 3}}) {
+    for (const Case& c :
+         {Case{1, 0, 5},  Case{1, 39, 5}, Case{1, 40, 4}, Case{1, 64, 4}, Case{1, 65, 3}, Case{1, 89, 3},
+          Case{2, 34, 5}, Case{2, 35, 4}, Case{2, 62, 4}, Case{2, 63, 3}, Case{3, 59, 5}, Case{3, 60, 4},
+          Case{3, 74, 4}, Case{3, 75, 3}, Case{4, 54, 5}, Case{4, 55, 4}, Case{4, 72, 4}, Case{4, 73, 3},
+          Case{5, 69, 5}, Case{5, 70, 4}, Case{5, 84, 4}, Case{5, 85, 3}, Case{5, 99, 3}, Case{6, 64, 5},
+          Case{6, 65, 4}, Case{6, 82, 4}, Case{6, 83, 3}, Case{6, 89, 3}}) {
         MyGamesettings::CookingType = c.food;
         GameDataManager::Instance().gameRating(c.seconds);
         EXPECT_EQ(MyGamesettings::Curr_Level, c.level) << "food " << c.food << " in " << c.seconds << " s";

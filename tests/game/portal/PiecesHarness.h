@@ -42,7 +42,8 @@ inline std::string testSymbolsJson(const std::string& host) {
                            "\"], \"children\": [{\"symbol\": \"Test_Picture_" + std::to_string(w) + "x" +
                            std::to_string(h) + "\", \"x\": 7, \"y\": 3}, {\"name\": \"displayArea_mc\", \"svg\": " +
                            "\"<rect width='200' height='50' fill='#00f'/>\"}";
-        if (wh) json += ", {\"name\": \"wh\", \"svg\": \"<rect width='200' height='50' fill='#000' fill-opacity='0'/>\"}";
+        if (wh)
+            json += ", {\"name\": \"wh\", \"svg\": \"<rect width='200' height='50' fill='#000' fill-opacity='0'/>\"}";
         return json + "]}";
     };
     auto picture = [](int w, int h) {
@@ -59,8 +60,10 @@ inline std::string testSymbolsJson(const std::string& host) {
            logo("Test_Logo_wh", 80, 30, true) + ", " +
            "\"Test_LogoWithChildren\": {\"class\": \"mirel.display.Logo\", \"children\": [" +
            "{\"svg\": \"<circle r='5' fill='#0a0'/>\"}, {\"svg\": \"<circle r='9' fill='#0a0'/>\"}]}, " +
-           "\"Test_TranText\": {\"class\": \"mirel.display.TranText\", \"frames\": 19, \"actions\": {\"all\": \"stop\"}}, " +
-           "\"Test_TranTextKept\": {\"class\": \"mirel.display.TranText\", \"frames\": 19, \"actions\": {\"all\": \"stop\"}}, " +
+           "\"Test_TranText\": {\"class\": \"mirel.display.TranText\", \"frames\": 19, \"actions\": {\"all\": "
+           "\"stop\"}}, " +
+           "\"Test_TranTextKept\": {\"class\": \"mirel.display.TranText\", \"frames\": 19, \"actions\": {\"all\": "
+           "\"stop\"}}, " +
            button("Test_Copyright", "mirel.display.Copyright") + ", " +
            button("Test_ExtButton", "mirel.display.ExtButton") + ", " +
            "\"Test_Plinx\": {\"kind\": \"container\", \"class\": \"mirel.display.Plinx\"}, " +
@@ -69,8 +72,7 @@ inline std::string testSymbolsJson(const std::string& host) {
            "\"Test_Placed\": {\"kind\": \"container\", \"children\": [" +
            "{\"name\": \"kept\", \"symbol\": \"Test_TranTextKept\", \"params\": {\"change\": false}}, " +
            "{\"name\": \"page\", \"symbol\": \"Test_ExtButton\", \"x\": 300, \"params\": {\"type\": \"thisgame\", " +
-           "\"position\": \"button_page\"}}]}" +
-           "}}";
+           "\"position\": \"button_page\"}}]}" + "}}";
 }
 
 // The pieces' announcements, as an observer from outside sees them.
@@ -79,10 +81,10 @@ public:
     void init() override {
         rt::EventDispatcher::init();
         auto& manager = *mirel::BindingDisplayManager::Instance();
-        for (const auto* type :
-             {&mirel::BindingDisplayEvent::BINDING_DISPLAY_INIT, &mirel::BindingDisplayEvent::BINDING_DISPLAY_ADDED_TO_STAGE,
-              &mirel::BindingDisplayEvent::BINDING_DISPLAY_REMOVE_TO_STAGE,
-              &mirel::BindingDisplayEvent::BINDING_DISPLAY_DEL_EVENT})
+        for (const auto* type : {&mirel::BindingDisplayEvent::BINDING_DISPLAY_INIT,
+                                 &mirel::BindingDisplayEvent::BINDING_DISPLAY_ADDED_TO_STAGE,
+                                 &mirel::BindingDisplayEvent::BINDING_DISPLAY_REMOVE_TO_STAGE,
+                                 &mirel::BindingDisplayEvent::BINDING_DISPLAY_DEL_EVENT})
             manager.addEventListener(*type, this, &Announcements::onAnnouncement);
     }
     // "TYPE kind" for each announcement of `piece` (all pieces when null).

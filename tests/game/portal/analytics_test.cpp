@@ -19,11 +19,11 @@
 namespace portal_test {
 namespace {
 
-using ::testing::ElementsAre;
 using mirel::GoogleEvent;
 using mirel::GoogleManager;
 using mirel::LocalPortal;
 using mirel::PortalSettings;
+using ::testing::ElementsAre;
 
 std::string line(const std::string& action) { return "marvesta\t" + action + "\tper session\t0"; }
 
@@ -96,7 +96,8 @@ TEST_F(AnalyticsTest, NothingIsSentBeforeInitAndARecordedNameNeverButSignUpAlway
     sender.gaTrackEvent("user signed up", true, true);
     sender.gaTrackEvent("user signed up", true, true);
     sender.gaTrackEvent("start Game button clicked");
-    EXPECT_THAT(tracked(), ElementsAre(line("user signed up"), line("user signed up"), line("start Game button clicked")));
+    EXPECT_THAT(tracked(),
+                ElementsAre(line("user signed up"), line("user signed up"), line("start Game button clicked")));
 
     // Stored once per computer: a later run never sends it.
     sender.gaTrackEvent("only here", false, false);
@@ -132,12 +133,30 @@ TEST_F(AnalyticsTest, TheMainMenuSendsLoginAndSignUpByTheProfilesLoginFlag) {
         bool isLoginAfterFirst, isLoginAfterSecond;
     };
     const std::vector<Case> cases{
-        {"new profile, logged in", false, false, true,
-         {line("user logged in"), line("mainscreen viewed")}, {}, true, true},
-        {"new profile, a guest who logs in", true, false, true,
-         {line("mainscreen viewed")}, {line("user logged in"), line("user signed up")}, false, true},
-        {"logged out last time, logged in now", false, false, false,
-         {line("user logged in"), line("mainscreen viewed"), line("user signed up")}, {}, true, true},
+        {"new profile, logged in",
+         false,
+         false,
+         true,
+         {line("user logged in"), line("mainscreen viewed")},
+         {},
+         true,
+         true},
+        {"new profile, a guest who logs in",
+         true,
+         false,
+         true,
+         {line("mainscreen viewed")},
+         {line("user logged in"), line("user signed up")},
+         false,
+         true},
+        {"logged out last time, logged in now",
+         false,
+         false,
+         false,
+         {line("user logged in"), line("mainscreen viewed"), line("user signed up")},
+         {},
+         true,
+         true},
         {"a guest throughout", true, true, true, {line("mainscreen viewed")}, {}, false, false},
     };
     for (const auto& c : cases) {

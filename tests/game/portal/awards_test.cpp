@@ -112,8 +112,8 @@ TEST_F(AwardsTest, AnIdTheRecordHoldsIsNeverSentWhileTheFlagIsStillSaved) {
 TEST_F(AwardsTest, TheRepeatFlagsDecideHowOftenAnIdGoesOut) {
     struct Case {
         bool inOneGame, inOnePC;
-        int sentThisRun;   // of two calls
-        int sentNextRun;   // of one call
+        int sentThisRun;  // of two calls
+        int sentNextRun;  // of one call
         bool stored;
     };
     const std::vector<Case> cases{

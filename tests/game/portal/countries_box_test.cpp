@@ -22,7 +22,9 @@ using ::testing::ElementsAreArray;
 
 class ChooserTest : public PiecesTest {
 protected:
-    std::shared_ptr<CountriesBox> chooserAt(double x, double y) { return place<CountriesBox>("Art_CountriesBox", x, y); }
+    std::shared_ptr<CountriesBox> chooserAt(double x, double y) {
+        return place<CountriesBox>("Art_CountriesBox", x, y);
+    }
     // The codes of the placed entries shown in one column, top to bottom.
     static std::vector<std::string> column(const CountriesBox& box, double x) {
         std::vector<std::pair<double, std::string>> cells;
@@ -168,8 +170,9 @@ TEST_F(ChooserTest, ThePartnerAndChinaPortalsHideItAndTheChineseVersionChoosesCh
         EXPECT_THAT(heard->of(box.get()), ::testing::Contains("BINDING_DISPLAY_ADDED_TO_STAGE CountriesBox"));
         // This build's art has no China frames: logged, and the frames stay.
         if (portal == "china")
-            EXPECT_THAT(rt::logLines(), ::testing::IsSupersetOf({"|error|the chooser's flag has no frame labelled cn",
-                                                                 "|error|the chooser's country name has no frame labelled cn"}));
+            EXPECT_THAT(rt::logLines(),
+                        ::testing::IsSupersetOf({"|error|the chooser's flag has no frame labelled cn",
+                                                 "|error|the chooser's country name has no frame labelled cn"}));
         restart();
     }
     // The Chinese version on a portal without "cn": stored "cn", the portal's first row.

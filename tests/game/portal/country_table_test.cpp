@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/localization/CountriesData.h"
 #include "game/localization/Countries.h"
+#include "game/localization/CountriesData.h"
 #include "game/localization/CountryCookie.h"
 #include "game/localization/CountryInfo.h"
 #include "game/localization/CountryType.h"
@@ -40,13 +40,13 @@ struct Row {
     std::string girlWord;
 };
 const std::vector<Row> kRows = {
-    {"arg", 18, "juego", "juego"}, {"mx", 19, "juego", "juego"},   {"br", 7, "jogo", "jogo"},
-    {"de", 5, "spiel", "spiel"},   {"es", 6, "juego", "juego"},    {"fr", 4, "jeu", "jeu"},
+    {"arg", 18, "juego", "juego"},   {"mx", 19, "juego", "juego"}, {"br", 7, "jogo", "jogo"},
+    {"de", 5, "spiel", "spiel"},     {"es", 6, "juego", "juego"},  {"fr", 4, "jeu", "jeu"},
     {"id", 14, "permainan", "game"}, {"in", 2, "game", "game"},    {"it", 9, "gioco", "gioco"},
-    {"nl", 3, "spel", "spel"},     {"pl", 11, "gra", "gra"},       {"pt", 8, "jogo", "jogo"},
-    {"ru", 12, "igra", "igra"},    {"se", 10, "spel_", "spel_"},   {"en_uk", 2, "game", "game"},
-    {"en_us", 1, "game", "game"},  {"cl", 6, "juego", "juego"},    {"co", 6, "juego", "juego"},
-    {"ve", 6, "juego", "juego"},   {"pe", 6, "juego", "juego"},    {"ua", 12, "igra", "igra"},
+    {"nl", 3, "spel", "spel"},       {"pl", 11, "gra", "gra"},     {"pt", 8, "jogo", "jogo"},
+    {"ru", 12, "igra", "igra"},      {"se", 10, "spel_", "spel_"}, {"en_uk", 2, "game", "game"},
+    {"en_us", 1, "game", "game"},    {"cl", 6, "juego", "juego"},  {"co", 6, "juego", "juego"},
+    {"ve", 6, "juego", "juego"},     {"pe", 6, "juego", "juego"},  {"ua", 12, "igra", "igra"},
     {"tr", 13, "game", "game"},
 };
 
@@ -135,13 +135,12 @@ TEST(CountryTable, HostsAreGroupedAsThePortalsShareThem) {
                                          {"br", "de", "fr", "id", "it", "nl", "pl", "pt", "se", "en_uk", "tr"});
     EXPECT_EQ(hostGroups("girl"), girlAndFamily);
     EXPECT_EQ(hostGroups("family"), girlAndFamily);
-    EXPECT_EQ(hostGroups("tween"), singles({{"arg", "mx"},
-                                            {"es", "cl", "co", "ve", "pe"},
-                                            {"in", "en_uk", "en_us"},
-                                            {"ru", "ua"}},
-                                           {"br", "de", "fr", "id", "it", "nl", "pl", "pt", "se", "tr"}));
+    EXPECT_EQ(hostGroups("tween"),
+              singles({{"arg", "mx"}, {"es", "cl", "co", "ve", "pe"}, {"in", "en_uk", "en_us"}, {"ru", "ua"}},
+                      {"br", "de", "fr", "id", "it", "nl", "pl", "pt", "se", "tr"}));
     EXPECT_EQ(hostGroups("kelbo"), (Groups{kCodes}));
-    for (const std::string portal : {"girl", "family", "tween"}) EXPECT_EQ(mirel::CountriesData::hostsOf(portal).size(), 14u);
+    for (const std::string portal : {"girl", "family", "tween"})
+        EXPECT_EQ(mirel::CountriesData::hostsOf(portal).size(), 14u);
 
     // Hosts that recur across portals, and only those.
     EXPECT_EQ(hostOf("family", "es"), hostOf("tween", "arg"));
@@ -169,10 +168,16 @@ TEST(CountryTable, TheBuildTakesOnlyBareHostNames) {
         std::string host;
         bool taken;
     };
-    for (const Case& c : std::vector<Case>{{"www.quillo-games.co.uk", true}, {"localhost", true}, {"", false},
-                                           {"WWW.quillo.es", false}, {"http://quillo.es", false},
-                                           {"quillo.es/moregames", false}, {"quillo.es?x=1", false},
-                                           {"quillo es", false}, {"quillo_es", false}, {"quillo.es\"><x", false}}) {
+    for (const Case& c : std::vector<Case>{{"www.quillo-games.co.uk", true},
+                                           {"localhost", true},
+                                           {"", false},
+                                           {"WWW.quillo.es", false},
+                                           {"http://quillo.es", false},
+                                           {"quillo.es/moregames", false},
+                                           {"quillo.es?x=1", false},
+                                           {"quillo es", false},
+                                           {"quillo_es", false},
+                                           {"quillo.es\"><x", false}}) {
         SCOPED_TRACE(c.host);
         const std::string command = std::string(MARVESTA_CMAKE) + " '-DMARVESTA_CHECK_HOST=" + c.host + "' -P '" +
                                     script + "' > /dev/null 2>&1";
@@ -249,8 +254,9 @@ TEST(CountryTable, CountryByHostAnswersTheLastMatchingRowOfTheActivePortal) {
 
 TEST(CountryTable, ABrokenTableFailsAtTheStart) {
     const auto table = [](const std::string& xml) { return mirel::Countries(rt::parseXml(xml)); };
-    for (const std::string xml : {"<data/>", "<data><girl/></data>", "<data><girl><country name=\"\" domain=\"a\" "
-                                                                      "game=\"g\" language=\"1\"/></girl></data>"}) {
+    for (const std::string xml : {"<data/>", "<data><girl/></data>",
+                                  "<data><girl><country name=\"\" domain=\"a\" "
+                                  "game=\"g\" language=\"1\"/></girl></data>"}) {
         SCOPED_TRACE(xml);
         try {
             (void)table(xml);

@@ -54,7 +54,7 @@ TEST_F(PiecesTest, APieceAnnouncesEachStepAndRearmsOnlyWhenAsked) {
         mirel::Dispatcher::langChanged();
         if (reInit) {
             EXPECT_THAT(heard->of(text.get()), ElementsAre(kAdded));  // never a second INIT
-            EXPECT_EQ(text->currentFrame(), 5);                         // set up again: German
+            EXPECT_EQ(text->currentFrame(), 5);                       // set up again: German
         } else {
             EXPECT_THAT(heard->of(text.get()), IsEmpty());  // inert: no announcement, no language
             EXPECT_EQ(text->currentFrame(), 18);            // still the Argentine frame of its first arrival
@@ -128,10 +128,10 @@ TEST_F(PiecesTest, TheCopyrightMarkAndTheLinkButtonsShowTheirFramesAndOpenTheirL
         std::shared_ptr<mirel::AbstractBindingDisplay> piece;
         std::string link;
     };
-    for (const auto& [piece, link] : std::vector<Case>{
-             {mark, mirel::Linker::GetCopyRightLink()},
-             {more, mirel::Linker::GetMoreGameLink(std::string("button_preloader"))},
-             {page, mirel::Linker::GetThisGameLink(std::string("button_page"))}}) {
+    for (const auto& [piece, link] :
+         std::vector<Case>{{mark, mirel::Linker::GetCopyRightLink()},
+                           {more, mirel::Linker::GetMoreGameLink(std::string("button_preloader"))},
+                           {page, mirel::Linker::GetThisGameLink(std::string("button_page"))}}) {
         SCOPED_TRACE(link);
         rt::clearLinks();
         rt::clearLog();

@@ -55,12 +55,14 @@ protected:
 TEST_F(LinksTest, FromALocalFileEveryLinkCarriesTheOfflineQuery) {
     const std::string host = at("girl", "arg");
     const std::string offline = "offline_play";
-    EXPECT_EQ(Linker::GetMoreGameLink(std::string("Contex_Menu")), "http://" + host + "/" + query(offline, "Contex_Menu"));
+    EXPECT_EQ(Linker::GetMoreGameLink(std::string("Contex_Menu")),
+              "http://" + host + "/" + query(offline, "Contex_Menu"));
     EXPECT_EQ(Linker::GetThisGameLink(std::string("button_preloader")),
               "http://" + host + "/juego/Marvesta.html" + query(offline, "button_preloader"));
     EXPECT_EQ(Linker::GetOneGameLink("Other_Game.html", std::string("x")),
               "http://" + host + "/juego/Other_Game.html" + query(offline, "x"));
-    EXPECT_EQ(Linker::GetSendToFriendLink(), "http://" + host + "/juego/Marvesta.html" + query(offline, "send_to_friend"));
+    EXPECT_EQ(Linker::GetSendToFriendLink(),
+              "http://" + host + "/juego/Marvesta.html" + query(offline, "send_to_friend"));
     EXPECT_EQ(Linker::GetCopyRightLink(), "http://" + kCorporate + "/" + query(offline, "Mainscreen"));
     EXPECT_EQ(Linker::GetChinaSiteLink(), "http://" + kChina);
     // None as the content leaves its pair out.
@@ -124,7 +126,8 @@ TEST_F(LinksTest, AfterACountryChangeTheLinksUseItsHostAndFolderWord) {
     EXPECT_THAT(Linker::GetThisGameLink(std::nullopt), ::testing::StartsWith("http://" + arg + "/juego/"));
     const std::string de = at("girl", "de");
     EXPECT_NE(de, arg);
-    EXPECT_EQ(Linker::GetThisGameLink(std::nullopt), "http://" + de + "/spiel/Marvesta.html" + query("offline_play", ""));
+    EXPECT_EQ(Linker::GetThisGameLink(std::nullopt),
+              "http://" + de + "/spiel/Marvesta.html" + query("offline_play", ""));
     EXPECT_EQ(Linker::GetMoreGameLink(std::nullopt), "http://" + de + "/" + query("offline_play", ""));
 }
 
@@ -133,8 +136,9 @@ TEST_F(LinksTest, QueryValuesArePercentEncoded) {
     EXPECT_EQ(Linker::encodeQueryValue("a b&c=d#e?f/g%"), "a%20b%26c%3Dd%23e%3Ff%2Fg%25");
     EXPECT_EQ(Linker::encodeQueryValue("\xC3\xBC"), "%C3%BC");
     mirel::GameInfo::name = "sweet&pie";
-    EXPECT_EQ(Linker::GetAnalyseParameter(std::string("x=1&y")),
-              "?utm_medium=brandedgames_external&utm_campaign=sweet%26pie&utm_source=offline_play&utm_content=x%3D1%26y");
+    EXPECT_EQ(
+        Linker::GetAnalyseParameter(std::string("x=1&y")),
+        "?utm_medium=brandedgames_external&utm_campaign=sweet%26pie&utm_source=offline_play&utm_content=x%3D1%26y");
 }
 
 TEST_F(LinksTest, HandlerOpensEachLinkInANewWindowAndLogsIt) {
@@ -148,7 +152,8 @@ TEST_F(LinksTest, HandlerOpensEachLinkInANewWindowAndLogsIt) {
          "http://" + host + "/" + query("offline_play", "logo_preloader")},
         {[] { mirel::Handler::OnClickThisGame(std::string("button_x")); },
          "http://" + host + "/juego/Marvesta.html" + query("offline_play", "button_x")},
-        {[] { mirel::Handler::OnClickCopyRightHandler(); }, "http://" + kCorporate + "/" + query("offline_play", "Mainscreen")},
+        {[] { mirel::Handler::OnClickCopyRightHandler(); },
+         "http://" + kCorporate + "/" + query("offline_play", "Mainscreen")},
         {[] { mirel::Handler::OnClickGameCnHandler(); }, "http://" + kChina},
     };
     for (const Case& c : cases) {

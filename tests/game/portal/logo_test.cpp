@@ -33,10 +33,10 @@ TEST_F(PiecesTest, TheLogoFitsItsPictureIntoItsBox) {
         {"Test_Logo_100x20", 150, 40, "Center", "Center", 1.5, 25, 10, 150, 30},  // it grows too
         {"Test_Logo_300x100", 150, 40, "Right", "Down", 0.4, 80, 10, 120, 40},
         {"Test_Logo_300x100", 150, 40, "Left", "Up", 0.4, 0, 0, 120, 40},
-        {"Test_Logo_300x100", 300, 80, "Center", "Center", 0.5, 25, 0, 150, 50},  // limits held to 200 x 50
-        {"Test_Logo_300x100", -5, 40, "Center", "Center", 0, 100, 25, 0, 0},      // a limit of 0: nothing left
+        {"Test_Logo_300x100", 300, 80, "Center", "Center", 0.5, 25, 0, 150, 50},   // limits held to 200 x 50
+        {"Test_Logo_300x100", -5, 40, "Center", "Center", 0, 100, 25, 0, 0},       // a limit of 0: nothing left
         {"Test_Logo_wh", 150, 40, "Center", "Center", 0.75, 25, 6.25, 150, 37.5},  // "wh" stands for the size
-        {"Test_Logo_300x100", 150, 40, "center", "Top", 0.4, 7, 3, 120, 40},      // unknown texts: where the art put it
+        {"Test_Logo_300x100", 150, 40, "center", "Top", 0.4, 7, 3, 120, 40},  // unknown texts: where the art put it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol + " " + std::to_string(c.maxWidth) + " " + c.horizontal + " " + c.vertical);
@@ -45,7 +45,7 @@ TEST_F(PiecesTest, TheLogoFitsItsPictureIntoItsBox) {
         logo->setMaxHeight(c.maxHeight);
         logo->setAlignHorizontal(c.horizontal);
         logo->setAlignVertical(c.vertical);
-        gameMc_->addChild(logo);  // arrival: the fit runs
+        gameMc_->addChild(logo);            // arrival: the fit runs
         ASSERT_EQ(logo->logoClip(), logo);  // it brought its own marker: it is the logo clip
         const auto picture = logo->childAt(0);
         EXPECT_DOUBLE_EQ(picture->scaleX(), c.scale);

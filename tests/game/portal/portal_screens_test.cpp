@@ -46,7 +46,8 @@ protected:
     void SetUp() override {
         GameMcTest::SetUp();
         mirel::registerGameClasses();
-        static const auto library = rt::AssetLibrary::load(game_test::copyGameAssets({"menu", "startup", "sounds", "cooking", "levelmap", "book", "game"}));
+        static const auto library = rt::AssetLibrary::load(
+            game_test::copyGameAssets({"menu", "startup", "sounds", "cooking", "levelmap", "book", "game"}));
         mirel::Attach::currentDomain = library;
         openProfileStore();
         startGameMc();
@@ -60,7 +61,8 @@ TEST_F(PortalScreensTest, TheMainMenuShowsItsLogoAndAChoiceRetranslatesItAtOnce)
     CountryInfo::Instance().setCountry("en_us");
     startManager();
     // The debug build's chooser, where the main class puts it.
-    const auto box = std::dynamic_pointer_cast<mirel::CountriesBox>(mirel::Attach::getDisplayObject("Art_CountriesBox"));
+    const auto box =
+        std::dynamic_pointer_cast<mirel::CountriesBox>(mirel::Attach::getDisplayObject("Art_CountriesBox"));
     box->setPosition(mirel::Root::STAGE_WIGHT - box->width(), 0);
     host_->stage()->addChild(box);
     player_->tick(2);

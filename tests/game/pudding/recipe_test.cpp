@@ -36,7 +36,7 @@ TEST_F(PuddingRecipeTest, APuddingIsCookedWithTheMouseFromTheMilkToTheCookingCom
     // 1: warming the milk.
     playScene1();
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound_Pour", "sound_addPan", "sound_openGas", "sound_pickItem",
-                                                          "sound_cueMilk", "sound_cueMilk", "sound_cueMilk"}));
+                                                        "sound_cueMilk", "sound_cueMilk", "sound_cueMilk"}));
     EXPECT_EQ(pudding_->currStep(), 2);
     changeEnds();
     EXPECT_EQ(icons()->currScene(), 2);
@@ -102,10 +102,10 @@ TEST_F(PuddingRecipeTest, APuddingIsCookedWithTheMouseFromTheMilkToTheCookingCom
     EXPECT_EQ(screenName(), "");
     player_->tickSeconds(1.6);
     EXPECT_EQ(iconMoves(), 3);
-    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound_pickItem", "sound_putItem", "sound_pickItem",
-                                                          "sound_putItem", "sound_pickItem", "sound_pickItem",
-                                                          "sound_pickItem", "sound_pickItem", "sound_addSauce",
-                                                          "sound_addSauce", "sound_changeScene"}));
+    EXPECT_EQ(soundsPlayed(),
+              (std::vector<std::string>{"sound_pickItem", "sound_putItem", "sound_pickItem", "sound_putItem",
+                                        "sound_pickItem", "sound_pickItem", "sound_pickItem", "sound_pickItem",
+                                        "sound_addSauce", "sound_addSauce", "sound_changeScene"}));
     EXPECT_TRUE(s4->sauce()->item()->visible()) << "the jug is back in its place";
     EXPECT_EQ(mirel::Data::userProfile->unlockNaughtyArr[2], 1) << "the pudding's naughty mode is open";
 

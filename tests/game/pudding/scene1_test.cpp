@@ -117,7 +117,8 @@ TEST_F(PuddingScene1Test, OnlyLongEnoughStrokesInTheAskedWayBetweenStirsCount) {
     EXPECT_EQ(s1_->drawLine()->drawNum(), 1);
 
     // During the stir nothing is asked: a stroke from the icon's place counts nothing.
-    const rt::Point icon2 = s1_->scene()->localToGlobal({child(*s1_, "rotationIcon_2")->x(), child(*s1_, "rotationIcon_2")->y()});
+    const rt::Point icon2 =
+        s1_->scene()->localToGlobal({child(*s1_, "rotationIcon_2")->x(), child(*s1_, "rotationIcon_2")->y()});
     player_->stroke({icon2, {icon2.x - 30, icon2.y}, {icon2.x - 70, icon2.y}});
     EXPECT_EQ(s1_->drawLine()->drawNum(), 1);
     player_->tickSeconds(1.0);

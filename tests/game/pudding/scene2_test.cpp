@@ -9,8 +9,8 @@
 
 #include "game/logic/cooking/ActionProgressBar.h"
 #include "runtime/render/Renderer.h"
-#include "tests/support/ArtChecks.h"
 #include "tests/game/pudding/PuddingHarness.h"
+#include "tests/support/ArtChecks.h"
 
 namespace pudding_test {
 namespace {
@@ -45,8 +45,11 @@ TEST_F(PuddingScene2Test, TheWhiskFollowsThePointerInsideThePot) {
     struct Case {
         rt::Point pointer, whisk;
     };
-    for (const Case& c : std::vector<Case>{{{100, 100}, {30, -55}}, {{-100, -100}, {-45, -105}}, {{0, 0}, {-20, -60}},
-                                           {{-25, -45}, {-45, -105}}, {{50, 5}, {30, -55}}}) {
+    for (const Case& c : std::vector<Case>{{{100, 100}, {30, -55}},
+                                           {{-100, -100}, {-45, -105}},
+                                           {{0, 0}, {-20, -60}},
+                                           {{-25, -45}, {-45, -105}},
+                                           {{50, 5}, {30, -55}}}) {
         pot->updateStirrer(c.pointer);
         EXPECT_DOUBLE_EQ(stirrer->x(), c.whisk.x);
         EXPECT_DOUBLE_EQ(stirrer->y(), c.whisk.y);
@@ -60,8 +63,14 @@ TEST_F(PuddingScene2Test, HowFullTheBarIsChoosesThePotsCycle) {
         double fraction;
         int after;
     };
-    for (const Case& c : std::vector<Case>{{148, 0.3, 120}, {148, 0.31, 149}, {147, 0.2, 148}, {178, 0.6, 149},
-                                           {178, 0.61, 179}, {209, 0.9, 179}, {208, 1.0, 209}, {130, 0.9, 131}}) {
+    for (const Case& c : std::vector<Case>{{148, 0.3, 120},
+                                           {148, 0.31, 149},
+                                           {147, 0.2, 148},
+                                           {178, 0.6, 149},
+                                           {178, 0.61, 179},
+                                           {209, 0.9, 179},
+                                           {208, 1.0, 209},
+                                           {130, 0.9, 131}}) {
         SCOPED_TRACE(std::to_string(c.frame) + " at " + std::to_string(c.fraction));
         pot->item()->stopAt(c.frame);
         pot->stepStirring(c.fraction);
@@ -134,8 +143,8 @@ TEST_F(PuddingScene2Test, TheCreamVisiblyThickensWhileTheBarFills) {
         whisk->setVisible(true);
         const rt::Point left = pot->localToGlobal({-18, -21}), right = pot->localToGlobal({42, -15});
         std::map<std::uint32_t, int> counts;
-        for (auto p : game_test::pixelsIn(renderer.frame(), game_test::stagePixelsOf(
-                                                                 {left.x, left.y, right.x - left.x, right.y - left.y})))
+        for (auto p : game_test::pixelsIn(
+                 renderer.frame(), game_test::stagePixelsOf({left.x, left.y, right.x - left.x, right.y - left.y})))
             ++counts[p];
         return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
             ->first;

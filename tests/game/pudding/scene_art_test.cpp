@@ -23,14 +23,31 @@ struct SceneArt {
 
 const std::vector<SceneArt>& sceneArts() {
     static const std::vector<SceneArt> arts{
-        {1, {{"milkMc", "step1"}, {"boilerMc", "step2"}, {"gascookerMc", "step3"}, {"spoonMc", "step4"},
-             {"rotationIcon_1", ""}, {"rotationIcon_2", ""}}},
-        {2, {{"butterCupMc", "step1"}, {"sugarMc", "step2"}, {"flourMc", "step3"}, {"vanillaMc", "step4"},
-             {"eggbeaterMc", "step5"}, {"boilerMc", "step6"}, {"rotationIcon_1", ""}, {"rotationIcon_2", ""}}},
-        {3, {{"boilerMc", "step1"}, {"fridgeMc", "step2"}, {"moldMc_1", "step3"}, {"moldMc_2", "step4"},
-             {"clockMc", ""}}},
-        {4, {{"moldMc_1", "step1_1"}, {"moldMc_2", "step1_2"}, {"dishMc", "step2"}, {"puddingMc_1", "step3_1"},
-             {"puddingMc_2", "step3_2"}, {"sauceMc", "step4"}}},
+        {1,
+         {{"milkMc", "step1"},
+          {"boilerMc", "step2"},
+          {"gascookerMc", "step3"},
+          {"spoonMc", "step4"},
+          {"rotationIcon_1", ""},
+          {"rotationIcon_2", ""}}},
+        {2,
+         {{"butterCupMc", "step1"},
+          {"sugarMc", "step2"},
+          {"flourMc", "step3"},
+          {"vanillaMc", "step4"},
+          {"eggbeaterMc", "step5"},
+          {"boilerMc", "step6"},
+          {"rotationIcon_1", ""},
+          {"rotationIcon_2", ""}}},
+        {3,
+         {{"boilerMc", "step1"}, {"fridgeMc", "step2"}, {"moldMc_1", "step3"}, {"moldMc_2", "step4"}, {"clockMc", ""}}},
+        {4,
+         {{"moldMc_1", "step1_1"},
+          {"moldMc_2", "step1_2"},
+          {"dishMc", "step2"},
+          {"puddingMc_1", "step3_1"},
+          {"puddingMc_2", "step3_2"},
+          {"sauceMc", "step4"}}},
     };
     return arts;
 }
@@ -86,8 +103,8 @@ TEST_F(SceneArtTest, EachSceneArtCanBeLookedAt) {
     };
     auto sheet = rt::make<rt::Sprite>();
     double left = 20;
-    for (const Held& held : {Held{"Pudding3_Pot", 2, {-20, 20}}, Held{"Pudding4_Jug", 2, {20, 70}},
-                             Held{"Pudding4_Mold", 2, {30, 20}}}) {
+    for (const Held& held :
+         {Held{"Pudding3_Pot", 2, {-20, 20}}, Held{"Pudding4_Jug", 2, {20, 70}}, Held{"Pudding4_Mold", 2, {30, 20}}}) {
         auto clip = puddingLibrary()->createClip(held.symbol);
         clip->stopAt(held.frame);
         const rt::Rect box = clip->localBounds();

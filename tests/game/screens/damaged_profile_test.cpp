@@ -179,7 +179,8 @@ TEST_F(DamagedProfileTest, EachDamagedRecordStartsSaysWhatItDidAndLosesNothingTh
 TEST_F(DamagedProfileTest, ARecordWithNoUsableProfileAtAllStillGetsTheDefaultWithoutACopy) {
     folder_ = temp_.path();
     fs::create_directories(folder_);
-    writeText(recordFile(), json{{"name", kRecord}, {"path", "/"},
+    writeText(recordFile(), json{{"name", kRecord},
+                                 {"path", "/"},
                                  {"data", {{"lastProfileName", {{"value", "ghost"}}}, {"other", {{"value", 5}}}}}}
                                 .dump());
     startGame();

@@ -32,7 +32,8 @@ std::shared_ptr<rt::SymbolLibrary> buttonArt() {
                      .place({.content = box(0, 0, 120, 40), .first = 1, .last = 4})
                      .build());
     auto button = [](std::string name, double x) {
-        return rt::Placement{.name = std::move(name), .content = rt::SymbolRef{"TestButton"}, .keys = {{.x = x, .y = 200}}};
+        return rt::Placement{
+            .name = std::move(name), .content = rt::SymbolRef{"TestButton"}, .keys = {{.x = x, .y = 200}}};
     };
     library->add(rt::SymbolBuilder("TestArt", rt::SymbolKind::Container)
                      .place({.content = box(0, 0, 660, 480)})

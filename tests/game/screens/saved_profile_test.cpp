@@ -99,18 +99,18 @@ TEST_F(SavedProfileTest, EachBadFieldTakesItsDefaultWhileTheGoodFieldsKeepTheirV
     struct Case {
         const char* field;
         json stored;
-        bool kept;  // a good value, read as stored
+        bool kept;              // a good value, read as stored
         json mended = nullptr;  // a list whose bad entries alone took their defaults
     };
     const std::vector<Case> cases{
-        {"angelFoodsArr", json::array({2, 3, 1, 1, 1}), false},           // five foods
-        {"angelFoodsArr", json::array({2, 3, 1, 1, 1, 1, 1}), false},     // seven foods
+        {"angelFoodsArr", json::array({2, 3, 1, 1, 1}), false},                                      // five foods
+        {"angelFoodsArr", json::array({2, 3, 1, 1, 1, 1, 1}), false},                                // seven foods
         {"angelFoodsArr", json::array({1, 3, 1, 1, 1, 1}), false, json::array({2, 3, 1, 1, 1, 1})},  // food 1 locked
         {"demonFoodsArr", json::array({2, 6, 4, 1, 1, 1}), false, json::array({2, 1, 4, 1, 1, 1})},  // no level 6
         {"demonFoodsArr", json::array({2, 0, 1, 1, 1, 1}), false},
-        {"demonFoodsArr", json::array({2, 2.5, 1, 1, 1, 1}), false},      // not whole
+        {"demonFoodsArr", json::array({2, 2.5, 1, 1, 1, 1}), false},  // not whole
         {"demonFoodsArr", json::array({2, "3", 1, 1, 1, 1}), false},
-        {"demonFoodsArr", json::array({2.0, 3.0, 1, 1, 1, 5}), true},     // whole, written as decimals
+        {"demonFoodsArr", json::array({2.0, 3.0, 1, 1, 1, 5}), true},  // whole, written as decimals
         {"unlockNaughtyArr", json::array({1, 2, 0, 0, 0, 0}), false, json::array({1, 0, 0, 0, 0, 0})},
         {"unlockNaughtyArr", "0,0,0,0,0,0", false},
         {"unlockNaughtyArr", json::array({1, 1, 0, 0, 0, 1}), true},

@@ -87,14 +87,11 @@ protected:
         ScreenTest::SetUp();
         // The switching is shown on placeholders: the real screens need their art,
         // and have tests of their own.
-        for (const auto& [type, name] : {std::pair{EventUI::MAINMENU, "UIMain"},
-                                         std::pair{EventUI::SELECT_CHARACTER, "UISelectCharacter"},
-                                         std::pair{EventUI::LEVEL_MAP, "UILevelMap"},
-                                         std::pair{EventUI::COOKING, "UICooking"},
-                                         std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"},
-                                         std::pair{EventUI::GAME, "UIGame"},
-                                         std::pair{EventUI::COOK_BOOK, "UICookBook"},
-                                         std::pair{EventUI::GAME_COMPLETE, "UIGameComplete"}})
+        for (const auto& [type, name] :
+             {std::pair{EventUI::MAINMENU, "UIMain"}, std::pair{EventUI::SELECT_CHARACTER, "UISelectCharacter"},
+              std::pair{EventUI::LEVEL_MAP, "UILevelMap"}, std::pair{EventUI::COOKING, "UICooking"},
+              std::pair{EventUI::COOKING_COMPLETE, "UICookingComplete"}, std::pair{EventUI::GAME, "UIGame"},
+              std::pair{EventUI::COOK_BOOK, "UICookBook"}, std::pair{EventUI::GAME_COMPLETE, "UIGameComplete"}})
             UIManager::setScreenBuilder(type, [name](const std::shared_ptr<rt::Container>& root, bool) {
                 return rt::make<PlaceholderScreen>(root, name);
             });
@@ -136,10 +133,14 @@ TEST_F(ScreenManagerTest, EachSwitchReplacesTheScreenWithTheOneItNames) {
         std::string screen;
     };
     const std::vector<Case> cases{
-        {EventUI::SELECT_CHARACTER, "UISelectCharacter"}, {EventUI::LEVEL_MAP, "UILevelMap"},
-        {EventUI::COOKING, "UICooking"},                  {EventUI::COOKING_COMPLETE, "UICookingComplete"},
-        {EventUI::GAME, "UIGame"},                        {EventUI::GAME_OVER, "UIGameOver"},
-        {EventUI::GAME_COMPLETE, "UIGameComplete"},       {EventUI::COOK_BOOK, "UICookBook"},
+        {EventUI::SELECT_CHARACTER, "UISelectCharacter"},
+        {EventUI::LEVEL_MAP, "UILevelMap"},
+        {EventUI::COOKING, "UICooking"},
+        {EventUI::COOKING_COMPLETE, "UICookingComplete"},
+        {EventUI::GAME, "UIGame"},
+        {EventUI::GAME_OVER, "UIGameOver"},
+        {EventUI::GAME_COMPLETE, "UIGameComplete"},
+        {EventUI::COOK_BOOK, "UICookBook"},
         {EventUI::MAINMENU, "UIMain"},
         // The screen already shown is destroyed and built afresh.
         {EventUI::MAINMENU, "UIMain"},

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "tests/support/AssetFolder.h"
 #include "game/devutils/Attach.h"
 #include "game/devutils/GC.h"
 #include "game/devutils/Tools.h"
@@ -13,6 +12,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/system/System.h"
+#include "tests/support/AssetFolder.h"
 
 namespace mirel {
 namespace {
@@ -181,7 +181,8 @@ TEST(ToolsTimeText, TheClockTextReadsTheRuntimesLocalTimeVirtualInAHeadlessRun) 
     for (int i = 0; i < 45; ++i) rt::Clock::instance().tick();  // 1.5 s of ticks
     EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(0, 0, 0, 0));
     const rt::LocalTime now = rt::localTime();
-    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(), Tools::timeText(now.hours, now.minutes, now.seconds, now.milliseconds));
+    EXPECT_EQ(Tools::getNowTimeAndMileSecond_1(),
+              Tools::timeText(now.hours, now.minutes, now.seconds, now.milliseconds));
 }
 
 TEST(GCClear, ForcingACollectionTwiceInARowRaisesNothing) {

@@ -32,8 +32,8 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "runtime/store/Store.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/store/Store.h"
 #include "runtime/system/System.h"
 #include "tests/support/GameHarness.h"
 

@@ -11,8 +11,9 @@ namespace {
 using Progress = mirel::DocumentLoader::Progress;
 
 TEST_F(StartupTest, AStreamingDocumentShowsTheLoadingTextThenTheLoadingScreen) {
-    start({.loader = stream(1000, {{1, 0}, {1, 5}, {1, 290}, {1, 420}, {2, 420}, {2, 420}, {2, 5}, {2, 290}, {2, 1000},
-                                   {3, 1000}})});
+    start(
+        {.loader = stream(
+             1000, {{1, 0}, {1, 5}, {1, 290}, {1, 420}, {2, 420}, {2, 420}, {2, 5}, {2, 290}, {2, 1000}, {3, 1000}})});
     const auto field = root_->textLoader()->textField();
 
     // The loading text: floor(100 × loaded / total), centred as it grows.

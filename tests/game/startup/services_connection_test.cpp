@@ -29,13 +29,13 @@ protected:
         for (int i = 0; i < limit && !TestMain::builtAtTick; ++i) {
             tick();
             for (const auto& line : rt::takeNewLog())
-                if (line.find("QuilloSetting") != std::string::npos) lines_.push_back({rt::Clock::instance().ticks(), line});
+                if (line.find("QuilloSetting") != std::string::npos)
+                    lines_.push_back({rt::Clock::instance().ticks(), line});
         }
     }
     [[nodiscard]] std::size_t linesStartingWith(const std::string& prefix) const {
-        return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const TickLog& l) {
-            return l.line.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(),
+                                                      [&](const TickLog& l) { return l.line.rfind(prefix, 0) == 0; }));
     }
     std::vector<TickLog> lines_;
 };

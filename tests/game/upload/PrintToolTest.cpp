@@ -174,9 +174,9 @@ TEST_F(PrintToolTest, WhateverStopsAPrintThePictureIsPutBackAndTheFailureCalled)
     struct Case {
         const char* name;
         std::optional<ModalAnswer> answer;
-        bool empty;         // a picture with nothing in it
-        bool blockedFolder; // the data folder cannot be written
-        const char* log;    // a line the failure leaves, if any
+        bool empty;          // a picture with nothing in it
+        bool blockedFolder;  // the data folder cannot be written
+        const char* log;     // a line the failure leaves, if any
     };
     const std::vector<Case> cases{
         {"cancelled", ModalAnswer::Cancel, false, false, nullptr},
@@ -343,10 +343,10 @@ TEST_F(SaveAsJpegTest, TheProposedNameIsItsLastPathPartOrDressup) {
         std::string name;
         const char* proposed;
     };
-    for (const Case& c : {Case{"dressup", "dressup.jpg"}, Case{"my cake", "my cake.jpg"},
-                          Case{"../../etc/passwd", "passwd.jpg"}, Case{"pics/", "dressup.jpg"},
-                          Case{"", "dressup.jpg"}, Case{".", "dressup.jpg"}, Case{"..", "dressup.jpg"},
-                          Case{".hidden", "dressup.jpg"}, Case{"two\nlines", "dressup.jpg"}}) {
+    for (const Case& c :
+         {Case{"dressup", "dressup.jpg"}, Case{"my cake", "my cake.jpg"}, Case{"../../etc/passwd", "passwd.jpg"},
+          Case{"pics/", "dressup.jpg"}, Case{"", "dressup.jpg"}, Case{".", "dressup.jpg"}, Case{"..", "dressup.jpg"},
+          Case{".hidden", "dressup.jpg"}, Case{"two\nlines", "dressup.jpg"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PrintTool::proposedSaveName(c.name), c.proposed);
     }
@@ -360,8 +360,8 @@ TEST_F(SaveAsJpegTest, OnlyARuntimeOfVersionTenOrLaterSaves) {
         std::optional<int> major;
         bool saves;
     };
-    for (const Case& c : {Case{"LNX 10,0,0,0", 10, true}, Case{"WIN 11,2,202,235", 11, true},
-                          Case{"LNX 10", 10, true}, Case{"LNX 9,0,0,0", 9, false}, Case{"LNX", std::nullopt, false},
+    for (const Case& c : {Case{"LNX 10,0,0,0", 10, true}, Case{"WIN 11,2,202,235", 11, true}, Case{"LNX 10", 10, true},
+                          Case{"LNX 9,0,0,0", 9, false}, Case{"LNX", std::nullopt, false},
                           Case{"LNX x,0,0,0", std::nullopt, false}, Case{"LNX -10,0", std::nullopt, false}}) {
         SCOPED_TRACE(c.version);
         fs::remove_all(pictures());

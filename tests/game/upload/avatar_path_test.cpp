@@ -17,7 +17,9 @@ std::pair<int, int> pngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    const auto be = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    const auto be = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     return {be(16), be(20)};
 }
 
@@ -43,7 +45,9 @@ protected:
         for (int i = 0; i < avatarBg()->numChildren(); ++i) n += avatarBg()->childAt(i)->name() == "smallBmp";
         return n;
     }
-    [[nodiscard]] int avatarSends() const { return static_cast<int>(game_test::logLinesContaining("getActiveAvatarID")); }
+    [[nodiscard]] int avatarSends() const {
+        return static_cast<int>(game_test::logLinesContaining("getActiveAvatarID"));
+    }
     // The analytics events "picture set as avatar" sent (the sender drops repeats).
     [[nodiscard]] static int analytics() {
         int n = 0;

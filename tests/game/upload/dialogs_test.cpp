@@ -30,7 +30,8 @@ TEST_F(DialogsTest, AGuestSeesTheLogInDialogOfTheBrandingFlag) {
         EXPECT_EQ(tool().avaReadyMc()->symbolName(), c.avatarDialog);
         EXPECT_EQ(tool().picReadyMc()->symbolName(), c.pictureDialog);
         EXPECT_EQ(game_test::logLinesContaining(c.logLine), 1u);
-        for (const auto& dialog : {tool().picReadyMc(), tool().avaReadyMc(), tool().picUploadMc(), tool().avaUploadMc()}) {
+        for (const auto& dialog :
+             {tool().picReadyMc(), tool().avaReadyMc(), tool().picUploadMc(), tool().avaUploadMc()}) {
             EXPECT_FALSE(dialog->visible());
             EXPECT_EQ(dialog->currentFrame(), 1);
         }

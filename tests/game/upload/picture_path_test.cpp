@@ -31,8 +31,11 @@ TEST_F(PicturePathTest, TheBigPictureIsLimitedAndTheThumbnailFitted) {
     struct Case {
         int w, h, bigW, bigH;
     };
-    for (const auto& c : std::vector<Case>{{1280, 960, 640, 480}, {1000, 500, 640, 320}, {500, 1000, 240, 480},
-                                           {600, 400, 600, 400}, {641, 100, 640, 99}}) {
+    for (const auto& c : std::vector<Case>{{1280, 960, 640, 480},
+                                           {1000, 500, 640, 320},
+                                           {500, 1000, 240, 480},
+                                           {600, 400, 600, 400},
+                                           {641, 100, 640, 99}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         const auto source = picture(c.w, c.h);
         const auto big = UploadTool::limitBitmapSize(source);

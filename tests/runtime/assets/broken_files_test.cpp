@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Error.h"
+#include "tests/support/AssetFolder.h"
 
 namespace rt {
 namespace {
@@ -14,30 +14,27 @@ using test_support::AssetFolder;
 
 struct Broken {
     const char* story;
-    const char* file;   // written as broken/<file>
+    const char* file;  // written as broken/<file>
     const char* text;
     const char* symbol;  // the symbol the message must name
     const char* fault;   // a part of the message saying what is wrong
 };
 
 const Broken kBroken[] = {
-    {"bad JSON", "bad.json",
-     "{\"symbols\": {\n  \"Art_ok\": {\"frames\": 2},\n  \"Art_bad\": {\"frames\": 2,, }\n}}", "Art_bad",
-     "not valid JSON"},
+    {"bad JSON", "bad.json", "{\"symbols\": {\n  \"Art_ok\": {\"frames\": 2},\n  \"Art_bad\": {\"frames\": 2,, }\n}}",
+     "Art_bad", "not valid JSON"},
     {"an unknown child symbol", "child.json",
      R"({"symbols": {"Art_scene": {"kind": "container", "children": [{"name": "pan", "symbol": "Art_pann"}]}}})",
      "Art_scene", "unknown symbol \"Art_pann\""},
-    {"a missing drawing file", "drawing.json",
-     R"({"symbols": {"Art_oven": {"children": [{"drawing": "oven.svg"}]}}})", "Art_oven",
-     "drawing file \"oven.svg\" is missing"},
-    {"an unregistered component", "component.json",
-     R"({"symbols": {"Art_logo": {"class": "mirel.nowhere.Logo"}}})", "Art_logo",
-     "class \"mirel.nowhere.Logo\", which is not registered"},
+    {"a missing drawing file", "drawing.json", R"({"symbols": {"Art_oven": {"children": [{"drawing": "oven.svg"}]}}})",
+     "Art_oven", "drawing file \"oven.svg\" is missing"},
+    {"an unregistered component", "component.json", R"({"symbols": {"Art_logo": {"class": "mirel.nowhere.Logo"}}})",
+     "Art_logo", "class \"mirel.nowhere.Logo\", which is not registered"},
     {"an action to a missing label", "action.json",
      R"({"symbols": {"Art_bar": {"frames": 9, "labels": {"shake": 2}, "actions": {"9": {"playFrom": "shak"}}}}})",
      "Art_bar", "missing label \"shak\""},
-    {"a symbol defined twice", "twice.json",
-     R"({"symbols": {"Art_pot": {"frames": 2}, "Art_pot": {"frames": 3}}})", "Art_pot", "defined twice"},
+    {"a symbol defined twice", "twice.json", R"({"symbols": {"Art_pot": {"frames": 2}, "Art_pot": {"frames": 3}}})",
+     "Art_pot", "defined twice"},
     {"a misspelt field", "typo.json", R"({"symbols": {"Art_cup": {"frame": 2}}})", "Art_cup",
      "unknown field \"frame\""},
     {"a child beyond the frames", "span.json",
@@ -46,10 +43,9 @@ const Broken kBroken[] = {
     {"a symbol inside itself", "loop.json",
      R"({"symbols": {"Art_a": {"children": [{"symbol": "Art_b"}]}, "Art_b": {"children": [{"symbol": "Art_a"}]}}})",
      "Art_a", "contains itself"},
-    {"broken SVG", "svg.json", R"({"symbols": {"Art_egg": {"svg": "<ellipse rx='4'"}}})", "Art_egg",
-     "not valid SVG"},
-    {"a bad sound recipe", "sound.json", R"({"sounds": {"sound_pop": {"voices": [{"wave": "sinus", "freq": 9, "duration": 5}]}}})",
-     "sound_pop", "sinus"},
+    {"broken SVG", "svg.json", R"({"symbols": {"Art_egg": {"svg": "<ellipse rx='4'"}}})", "Art_egg", "not valid SVG"},
+    {"a bad sound recipe", "sound.json",
+     R"({"sounds": {"sound_pop": {"voices": [{"wave": "sinus", "freq": 9, "duration": 5}]}}})", "sound_pop", "sinus"},
     {"a container with frames", "container.json", R"({"symbols": {"Art_scene": {"kind": "container", "frames": 2}}})",
      "Art_scene", "a container has one frame"},
     {"a drawing path leaving the folder", "escape.json",

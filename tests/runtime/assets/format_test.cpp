@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/ClassRegistry.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "tests/support/AssetFolder.h"
 
 namespace rt {
 namespace {
@@ -87,10 +87,10 @@ TEST(AssetFormat, KeyframesKeepWhatTheyDoNotSayAndTheInlinePoseHoldsUntilTheFirs
     EXPECT_DOUBLE_EQ(land.alpha, 0.5);
     EXPECT_DOUBLE_EQ(land.rotation, 90);
 
-    EXPECT_DOUBLE_EQ(poseAt(bee, 3).x, 10);    // before the first keyframe
-    EXPECT_DOUBLE_EQ(poseAt(bee, 10).y, 40);   // halfway through the tween
+    EXPECT_DOUBLE_EQ(poseAt(bee, 3).x, 10);   // before the first keyframe
+    EXPECT_DOUBLE_EQ(poseAt(bee, 10).y, 40);  // halfway through the tween
     EXPECT_DOUBLE_EQ(poseAt(bee, 10).rotation, 45);
-    EXPECT_DOUBLE_EQ(poseAt(bee, 18).y, 60);   // held after the last
+    EXPECT_DOUBLE_EQ(poseAt(bee, 18).y, 60);  // held after the last
 }
 
 TEST(AssetFormat, TextFieldsBitmapsAndSharedDrawingsBecomeTheirDisplayObjects) {
@@ -156,8 +156,9 @@ public:
 TEST(AssetFormat, APlacedComponentIsItsClassWithItsParametersSet) {
     auto& registry = ClassRegistry::instance();
     registry.registerClass<Badge>("test.assets.Badge");
-    registry.registerSetter<Badge>("test.assets.Badge", "maxWidth",
-                                   [](Badge& b, const Value& v) { b.maxWidth = static_cast<double>(std::get<std::int64_t>(v)); });
+    registry.registerSetter<Badge>("test.assets.Badge", "maxWidth", [](Badge& b, const Value& v) {
+        b.maxWidth = static_cast<double>(std::get<std::int64_t>(v));
+    });
     registry.registerSetter<Badge>("test.assets.Badge", "alignHorizontal",
                                    [](Badge& b, const Value& v) { b.align = std::get<std::string>(v); });
     registry.registerSetter<Badge>("test.assets.Badge", "reInitWhenAddToStage",

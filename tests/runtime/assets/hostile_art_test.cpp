@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "tests/support/AssetFolder.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/core/Error.h"
+#include "tests/support/AssetFolder.h"
 
 namespace rt {
 namespace {
@@ -20,10 +20,10 @@ using test_support::AssetFolder;
 
 struct Hostile {
     const char* story;
-    const char* text;  // written as art/scene.json
+    const char* text;                               // written as art/scene.json
     std::function<void(const AssetFolder&)> plant;  // puts what else the case needs in the folder
-    const char* symbol;  // the symbol the message must name
-    const char* fault;   // a part of the message saying what is wrong
+    const char* symbol;                             // the symbol the message must name
+    const char* fault;                              // a part of the message saying what is wrong
 };
 
 // A PNG header (signature and IHDR chunk) claiming width × height pixels.
@@ -46,8 +46,8 @@ const std::vector<Hostile>& hostileCases() {
         {"a frame number with more digits than any number holds",
          R"({"symbols": {"Art_bar": {"actions": {"99999999999999999999999": "stop"}}}})", nothing, "Art_bar",
          "is not a frame"},
-        {"a frame range written as a text", R"({"symbols": {"Art_bar": {"actions": {"1-999999": "stop"}}}})",
-         nothing, "Art_bar", "frame 999999 is not a frame"},
+        {"a frame range written as a text", R"({"symbols": {"Art_bar": {"actions": {"1-999999": "stop"}}}})", nothing,
+         "Art_bar", "frame 999999 is not a frame"},
         {"a child's frames as a text",
          R"({"symbols": {"Art_bar": {"children": [{"svg": "<rect width='2' height='2'/>", "frames": "5-200001"}]}}})",
          nothing, "Art_bar", "frame 200001 is not a frame"},
@@ -57,9 +57,8 @@ const std::vector<Hostile>& hostileCases() {
         {"an action's target frame as a text",
          R"({"symbols": {"Art_bar": {"actions": {"1": {"playFrom": "123456789"}}}}})", nothing, "Art_bar",
          "frame 123456789 is not a frame"},
-        {"a label on a huge frame",
-         R"({"symbols": {"Art_bar": {"labels": {"end": 18446744073709551615}}}})", nothing, "Art_bar",
-         "is not a frame"},
+        {"a label on a huge frame", R"({"symbols": {"Art_bar": {"labels": {"end": 18446744073709551615}}}})", nothing,
+         "Art_bar", "is not a frame"},
         {"a frame count past the cap", R"({"symbols": {"Art_bar": {"frames": 18446744073709551615}}})", nothing,
          "Art_bar", "frames must be a whole number from 1 to 100000"},
         {"a directory where a drawing file should be",
@@ -86,17 +85,17 @@ const std::vector<Hostile>& hostileCases() {
          },
          "sound_deep", "nests deeper than 256 levels"},
         {"a text too large to draw",
-         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "format": {"size": 1e9}}]}}})", nothing,
-         "Art_sign", "size must be a number from -1000 to 1000"},
+         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "format": {"size": 1e9}}]}}})", nothing, "Art_sign",
+         "size must be a number from -1000 to 1000"},
         {"a text box too wide to lay out",
          R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "width": 1e12}]}}})", nothing, "Art_sign",
          "width must be a number from"},
         {"a child scaled a million times",
-         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "keys": [{"frame": 1, "scale": 1e6}]}]}}})",
-         nothing, "Art_sign", "scale must be a number from -1000 to 1000"},
+         R"({"symbols": {"Art_sign": {"children": [{"text": "HOT", "keys": [{"frame": 1, "scale": 1e6}]}]}}})", nothing,
+         "Art_sign", "scale must be a number from -1000 to 1000"},
         {"a child placed beyond any stage",
-         R"({"symbols": {"Art_sign": {"children": [{"svg": "<rect width='2' height='2'/>", "x": 1e300}]}}})",
-         nothing, "Art_sign", "x must be a number from"},
+         R"({"symbols": {"Art_sign": {"children": [{"svg": "<rect width='2' height='2'/>", "x": 1e300}]}}})", nothing,
+         "Art_sign", "x must be a number from"},
         {"a picture claiming 100,000 pixels a side", R"({"bitmaps": {"Pic_cake": "cake.png"}})",
          [](const AssetFolder& a) { a.write("art/cake.png", pngHeader(100000, 100000)); }, "Pic_cake",
          "larger than a bitmap may be"},
@@ -136,9 +135,7 @@ TEST(HostileArt, FrameNumbersUpToTheCapStillLoadHoweverTheyAreWritten) {
 
 // ---- Hit masks of large drawings ----------------------------------------
 
-std::shared_ptr<SvgDrawing> rectangles(const std::string& rects) {
-    return SvgDrawing::fromSnippet("large", rects);
-}
+std::shared_ptr<SvgDrawing> rectangles(const std::string& rects) { return SvgDrawing::fromSnippet("large", rects); }
 
 TEST(HugeDrawings, AHitMaskStaysWithinItsBudgetAndStillHitsWhereTheShapesAre) {
     struct Case {
@@ -149,14 +146,19 @@ TEST(HugeDrawings, AHitMaskStaysWithinItsBudgetAndStillHitsWhereTheShapesAre) {
     };
     const std::vector<Case> cases{
         // 900 million units: a one-unit mask would take 900 MB (twice, while built).
-        {"30,000 x 30,000", "<rect width='30000' height='30000' fill='#fc0'/>",
-         {{5, 5}, {29995, 29995}, {15000, 15000}}, {{30100, 100}, {-50, 15000}}},
+        {"30,000 x 30,000",
+         "<rect width='30000' height='30000' fill='#fc0'/>",
+         {{5, 5}, {29995, 29995}, {15000, 15000}},
+         {{30100, 100}, {-50, 15000}}},
         {"a ring with an empty middle, 20,000 across",
          "<path fill-rule='evenodd' fill='#fc0' d='M0,0 H20000 V20000 H0 Z M5000,5000 V15000 H15000 V5000 Z'/>",
-         {{100, 100}, {19900, 10000}}, {{10000, 10000}, {6000, 14000}}},
+         {{100, 100}, {19900, 10000}},
+         {{10000, 10000}, {6000, 14000}}},
         // Wider than any one-unit mask can be made.
-        {"a strip 40,000 units long", "<rect width='40000' height='40' fill='#fc0'/>",
-         {{10, 20}, {39990, 20}}, {{40100, 20}, {20000, 90}}},
+        {"a strip 40,000 units long",
+         "<rect width='40000' height='40' fill='#fc0'/>",
+         {{10, 20}, {39990, 20}},
+         {{40100, 20}, {20000, 90}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

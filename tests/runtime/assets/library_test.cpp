@@ -17,8 +17,7 @@ namespace {
 // Program classes are not linked into this test: symbols bound to them (and
 // those placing them) are checked by the game's own library test.
 TEST(ProjectLibrary, TheWholeAssetFolderLoadsAndEveryAssetCanBeMade) {
-    const auto library =
-        AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
+    const auto library = AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
     ASSERT_FALSE(library->names().empty());
 
     const auto& symbols = *library->symbols();

@@ -11,9 +11,7 @@
 namespace rt {
 namespace {
 
-std::filesystem::path sampleFolder() {
-    return test_support::sourceDir() / "assets" / "sample";
-}
+std::filesystem::path sampleFolder() { return test_support::sourceDir() / "assets" / "sample"; }
 
 class SampleLibrary : public ::testing::Test {
 protected:
@@ -103,8 +101,8 @@ TEST_F(SampleLibrary, TheSparkleCatchesThePointerAroundItsStarButNotFurther) {
     ASSERT_TRUE(shape);
     const auto& drawing = shape->drawing();
     ASSERT_TRUE(drawing);
-    EXPECT_TRUE(drawing->hits({0, 0}));    // the star
-    EXPECT_TRUE(drawing->hits({22, 10}));  // the invisible disc
+    EXPECT_TRUE(drawing->hits({0, 0}));     // the star
+    EXPECT_TRUE(drawing->hits({22, 10}));   // the invisible disc
     EXPECT_FALSE(drawing->hits({28, 28}));  // a corner of the box, outside the disc
 }
 

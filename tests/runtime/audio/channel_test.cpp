@@ -139,7 +139,11 @@ TEST_F(SoundChannels, ACompletionHandlerCanPlayOnTheChannelItFreed) {
 TEST_F(SoundChannels, ASilencedChannelSendsNoCompletion) {
     const std::vector<std::pair<std::string, std::function<void(std::shared_ptr<rt::SoundChannel>&)>>> ways = {
         {"stop", [](auto& channel) { channel->stop(); }},
-        {"stop twice", [](auto& channel) { channel->stop(); channel->stop(); }},
+        {"stop twice",
+         [](auto& channel) {
+             channel->stop();
+             channel->stop();
+         }},
         {"destroy", [](auto& channel) { channel->destroy(); }},
         {"mixer reset", [](auto&) { rt::Mixer::instance().reset(); }},
     };
@@ -209,9 +213,9 @@ TEST_F(SoundChannels, PlaysAndVolumeChangesAreLoggedWithTheirTick) {
     ticks(1);
     channel->setVolume(0.25);
     EXPECT_DOUBLE_EQ(channel->volume(), 0.25);
-    EXPECT_EQ(newLog(), (std::vector<std::string>{"tick 0 play music_game #1 from 250 loops 1 volume 0.8",
-                                                  "tick 2 volume music_game #1 0.5",
-                                                  "tick 3 volume music_game #1 0.25"}));
+    EXPECT_EQ(newLog(),
+              (std::vector<std::string>{"tick 0 play music_game #1 from 250 loops 1 volume 0.8",
+                                        "tick 2 volume music_game #1 0.5", "tick 3 volume music_game #1 0.25"}));
     EXPECT_TRUE(newLog().empty());
 
     channel->stop();
@@ -257,7 +261,8 @@ TEST_F(SoundChannels, ACompletionAndATimerDueTogetherFireInCreationOrder) {
         std::shared_ptr<rt::Timer> timer;
         const auto makeTimer = [&] {
             timer = rt::make<rt::Timer>(1000, 1);
-            timer->addEventListener(rt::events::TIMER, rt::ListenerToken("t"), [&](rt::Event&) { order.push_back("timer"); });
+            timer->addEventListener(rt::events::TIMER, rt::ListenerToken("t"),
+                                    [&](rt::Event&) { order.push_back("timer"); });
             timer->start();
         };
         if (timerFirst) makeTimer();

@@ -107,35 +107,34 @@ TEST_P(KitchenSounds, RenderAudibleAndUnclipped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Recipes, KitchenSounds,
-    ::testing::Values(
-        Kind{"click", R"({"voices": [
+    ::testing::Values(Kind{"click", R"({"voices": [
             {"wave": "noise", "duration": 4, "release": 6, "highpass": 2000, "volume": 0.4},
             {"freq": 900, "freqEnd": 500, "duration": 10, "release": 15, "volume": 0.5}]})"},
-        Kind{"pour", R"({"voices": [
+                      Kind{"pour", R"({"voices": [
             {"wave": "noise", "duration": 650, "attack": 60, "release": 150, "volume": 0.5,
              "lowpass": 900, "lowpassEnd": 1800, "tremolo": {"rate": 25, "depth": 0.6, "wave": "random"}},
             {"freq": 380, "freqEnd": 520, "duration": 650, "attack": 40, "release": 120, "volume": 0.15,
              "vibrato": {"rate": 14, "depth": 300}, "tremolo": {"rate": 18, "depth": 0.9, "wave": "random"}}]})"},
-        Kind{"sizzle", R"({"voices": [
+                      Kind{"sizzle", R"({"voices": [
             {"wave": "noise", "duration": 850, "attack": 40, "release": 120, "highpass": 3000, "volume": 0.35,
              "tremolo": {"rate": 60, "depth": 0.8, "wave": "random"}},
             {"wave": "noise", "duration": 850, "attack": 40, "release": 120, "highpass": 5000, "volume": 0.3,
              "tremolo": {"rate": 200, "depth": 1, "wave": "random"}}]})"},
-        Kind{"bell", R"({"voices": [{"note": "A5", "duration": 5, "release": 1800, "volume": 0.4,
+                      Kind{"bell", R"({"voices": [{"note": "A5", "duration": 5, "release": 1800, "volume": 0.4,
             "partials": [[1, 1], [2.76, 0.5], [5.4, 0.25], [8.93, 0.12]]}]})"},
-        Kind{"whoosh", R"({"voices": [{"wave": "noise", "duration": 350, "attack": 200, "release": 250,
+                      Kind{"whoosh", R"({"voices": [{"wave": "noise", "duration": 350, "attack": 200, "release": 250,
             "lowpass": 300, "lowpassEnd": 4000, "q": 2, "volume": 0.6}]})"},
-        Kind{"ding", R"({"voices": [
+                      Kind{"ding", R"({"voices": [
             {"note": "E6", "duration": 5, "release": 900, "volume": 0.35, "partials": [[1, 1], [2, 0.3], [3, 0.1]]},
             {"note": "B6", "start": 90, "duration": 5, "release": 1100, "volume": 0.3,
              "partials": [[1, 1], [2, 0.3], [3, 0.1]]}]})"},
-        Kind{"buzzer", R"({"voices": [
+                      Kind{"buzzer", R"({"voices": [
             {"wave": "square", "freq": 110, "duration": 600, "release": 40, "volume": 0.25, "lowpass": 2500,
              "tremolo": {"rate": 30, "depth": 0.3}},
             {"wave": "saw", "freq": 116.5, "duration": 600, "release": 40, "volume": 0.2, "lowpass": 2500}]})"},
-        Kind{"oven timer", R"({"voices": [{"note": "C7", "duration": 40, "release": 60, "volume": 0.3,
+                      Kind{"oven timer", R"({"voices": [{"note": "C7", "duration": 40, "release": 60, "volume": 0.3,
             "repeat": {"count": 12, "every": 110}}]})"},
-        Kind{"cheerful tune", R"({"loop": true, "tempo": 140, "sequences": [
+                      Kind{"cheerful tune", R"({"loop": true, "tempo": 140, "sequences": [
             {"instrument": {"wave": "square", "duty": 0.25, "decay": 120, "sustain": 0.4, "release": 60,
                             "volume": 0.18},
              "gate": 0.6, "repeat": 2,
@@ -179,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"voices": [{"freq": 440, "duration": 10}, {"freq": 440}]})", "voices[1]: needs \"duration\""},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "atack": 5}]})", "voices[0]: unknown field \"atack\""},
         Malformed{R"({"voices": [{"duration": 10}]})", "voices[0]: needs a pitch: \"freq\" or \"note\""},
-        Malformed{R"({"voices": [{"freq": 440, "note": "A4", "duration": 10}]})", "voices[0]: has both \"freq\" and \"note\""},
+        Malformed{R"({"voices": [{"freq": 440, "note": "A4", "duration": 10}]})",
+                  "voices[0]: has both \"freq\" and \"note\""},
         Malformed{R"({"voices": [{"note": "H4", "duration": 10}]})", "voices[0].note: bad note \"H4\""},
         Malformed{R"({"voices": [{"note": 128, "duration": 10}]})", "voices[0].note: bad note 128"},
         Malformed{R"({"voices": [{"freq": 440, "duration": -5}]})",
@@ -187,15 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"voices": [{"freq": 440, "duration": "long"}]})", "voices[0].duration: must be a number"},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "sustain": 2}]})",
                   "voices[0].sustain: must be a number from 0 to 1, not 2"},
-        Malformed{R"({"voices": [{"freq": 440, "duration": 10, "duty": 0.3}]})", "voices[0].duty: is only for square waves"},
+        Malformed{R"({"voices": [{"freq": 440, "duration": 10, "duty": 0.3}]})",
+                  "voices[0].duty: is only for square waves"},
         Malformed{R"({"voices": [{"wave": "noise", "duration": 10, "partials": [[1, 1]]}]})",
                   "voices[0].partials: cannot be used with noise"},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "partials": [[1, 1], [0, 1]]}]})",
                   "voices[0].partials[1][0]: must be a number above 0"},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "lowpassEnd": 300}]})",
                   "voices[0].lowpassEnd: needs \"lowpass\" to sweep from"},
-        Malformed{R"({"voices": [{"freq": 440, "duration": 10, "tremolo": {"rate": 5, "depth": 0.5, "wave": "square"}}]})",
-                  "voices[0].tremolo.wave: must be \"sine\" or \"random\""},
+        Malformed{
+            R"({"voices": [{"freq": 440, "duration": 10, "tremolo": {"rate": 5, "depth": 0.5, "wave": "square"}}]})",
+            "voices[0].tremolo.wave: must be \"sine\" or \"random\""},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "vibrato": {"rate": 5}}]})",
                   "voices[0].vibrato: needs \"depth\""},
         Malformed{R"({"voices": [{"freq": 440, "duration": 10, "repeat": {"count": 2.5, "every": 100}}]})",
@@ -228,7 +230,9 @@ TEST(Synth, TooHeavyRecipesAreRefused) {
     };
     const json manyNotes = {
         {"sequences",
-         {{{"tempo", 1000}, {"repeat", 1000}, {"gate", 0.1},
+         {{{"tempo", 1000},
+           {"repeat", 1000},
+           {"gate", 0.1},
            {"notes", json::array({json::array({chord(60), 0.5}), json::array({chord(60), 0.5})})}}}}};
     const json longNotes = {
         {"sequences", {{{"tempo", 60}, {"repeat", 100}, {"notes", json::array({json::array({chord(40), 5})})}}}}};

@@ -190,8 +190,8 @@ TEST_F(ClockTest, ATimerStoppedFromItsOwnHandlerNeverFiresAgainUntilStarted) {
         const char* story;
         bool throughANestedDispatch;
     };
-    for (const Case c : {Case{"stopped in its handler", false},
-                         Case{"stopped by a listener its handler dispatches to", true}}) {
+    for (const Case c :
+         {Case{"stopped in its handler", false}, Case{"stopped by a listener its handler dispatches to", true}}) {
         SCOPED_TRACE(c.story);
         clock().reset();
         auto timer = rt::make<rt::Timer>(6.0);
@@ -199,10 +199,8 @@ TEST_F(ClockTest, ATimerStoppedFromItsOwnHandlerNeverFiresAgainUntilStarted) {
         uploadTool->addEventListener("close", rt::ListenerToken("stop"), [&](rt::Event&) { timer->stop(); });
         timer->addEventListener(rt::events::TIMER, rt::ListenerToken("count"), [&](rt::Event&) {
             if (timer->currentCount() != 3) return;
-            if (c.throughANestedDispatch)
-                uploadTool->dispatchEvent(rt::Event("close"));
-            else
-                timer->stop();
+            if (c.throughANestedDispatch) uploadTool->dispatchEvent(rt::Event("close"));
+            else timer->stop();
         });
         timer->start();
         ticks(10);
@@ -272,9 +270,8 @@ TEST_F(ClockTest, DueWorkFiresByDueTimeThenCreationOrder) {
     Journal journal;
     auto note = [&](const std::string& what) { return [&journal, what] { journal.push_back(what); }; };
     auto onTimerNote = [&](rt::Timer& t, const std::string& what) {
-        t.addEventListener(rt::events::TIMER, rt::ListenerToken("n"), [&journal, what](rt::Event&) {
-            journal.push_back(what);
-        });
+        t.addEventListener(rt::events::TIMER, rt::ListenerToken("n"),
+                           [&journal, what](rt::Event&) { journal.push_back(what); });
     };
     // All of it falls due within the second tick (units 101..200).
     auto timerLateCreatedFirst = rt::make<rt::Timer>(60.0, 1);  // 180 units
@@ -293,9 +290,9 @@ TEST_F(ClockTest, DueWorkFiresByDueTimeThenCreationOrder) {
     clock().tick();
     EXPECT_TRUE(journal.empty());
     clock().tick();
-    EXPECT_EQ(journal, (Journal{"timer at 120 created third", "delay at 120 created fourth",
-                                "delay at 150 created fifth", "timer at 150 created sixth",
-                                "timer at 180 created first", "delay at 180 created second"}));
+    EXPECT_EQ(journal,
+              (Journal{"timer at 120 created third", "delay at 120 created fourth", "delay at 150 created fifth",
+                       "timer at 150 created sixth", "timer at 180 created first", "delay at 180 created second"}));
 }
 
 TEST_F(ClockTest, WorkStartedWhileTimersFireWaitsForALaterTickEvenAtZero) {
@@ -314,11 +311,9 @@ TEST_F(ClockTest, WorkStartedWhileTimersFireWaitsForALaterTickEvenAtZero) {
             rt::delay(nullptr, 0, [&] { delayAt.push_back(clock().ticks()); });
             timer->start();
         };
-        clock().tick();  // tick 1
-        if (c.startedWhileFiring)
-            rt::delay(nullptr, 0, startBoth);  // fires in tick 2
-        else
-            startBoth();  // between tick 1 and tick 2
+        clock().tick();                                              // tick 1
+        if (c.startedWhileFiring) rt::delay(nullptr, 0, startBoth);  // fires in tick 2
+        else startBoth();                                            // between tick 1 and tick 2
         ticks(3);
         const std::int64_t expected = c.startedWhileFiring ? 3 : 2;
         EXPECT_EQ(delayAt, std::vector<std::int64_t>{expected});
@@ -347,9 +342,7 @@ TEST_F(ClockTest, ADelayDoesNothingOnceItsOwnerIsDestroyedOrFreed) {
         {"owner freed", [](std::shared_ptr<Owner>& o) { o.reset(); }},
         {"owner's delays cancelled", [](std::shared_ptr<Owner>& o) { rt::cancelDelays(o.get()); }},
         {"owner destroyed by a delay falling due just before, in the same tick",
-         [](std::shared_ptr<Owner>& o) {
-             rt::delay(nullptr, 1499, [raw = o.get()] { raw->destroy(); });
-         }},
+         [](std::shared_ptr<Owner>& o) { rt::delay(nullptr, 1499, [raw = o.get()] { raw->destroy(); }); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

@@ -49,8 +49,8 @@ struct Path {
 };
 
 // Adds a lambda listener that writes `label` into the journal, then runs `then`.
-void record(rt::EventDispatcher& on, const std::string& label, Journal& journal, bool capture = false,
-            int priority = 0, std::function<void(rt::Event&)> then = {}) {
+void record(rt::EventDispatcher& on, const std::string& label, Journal& journal, bool capture = false, int priority = 0,
+            std::function<void(rt::Event&)> then = {}) {
     on.addEventListener(
         PING, rt::ListenerToken(label),
         [&journal, label, then](rt::Event& e) {
@@ -115,8 +115,8 @@ TEST(Dispatch, RunsNestedDispatchesToTheEndBeforeReturning) {
     a->dispatchEvent(rt::Event(PING));
     journal.push_back("returned");
 
-    EXPECT_EQ(journal, (Journal{"a first", "b heard", "b's handler ends", "a first, after dispatching on b",
-                                "a second", "returned"}));
+    EXPECT_EQ(journal, (Journal{"a first", "b heard", "b's handler ends", "a first, after dispatching on b", "a second",
+                                "returned"}));
 }
 
 TEST(Dispatch, GoesDownInCaptureThenTargetThenUpInBubbleForBubblingEvents) {
@@ -136,13 +136,14 @@ TEST(Dispatch, GoesDownInCaptureThenTargetThenUpInBubbleForBubblingEvents) {
         for (const auto& node : {path.stage, path.mid, path.target}) {
             for (bool capture : {true, false}) {
                 if (node == path.target && capture) continue;
-                node->addEventListener(PING, rt::ListenerToken(capture ? "c" : "b"),
-                                       [&journal, &seenTarget](rt::Event& e) {
-                                           seenTarget = e.target();
-                                           journal.push_back(std::string(phaseName(e.eventPhase())) + " " +
-                                                             e.currentTargetAs<Node>()->name);
-                                       },
-                                       capture);
+                node->addEventListener(
+                    PING, rt::ListenerToken(capture ? "c" : "b"),
+                    [&journal, &seenTarget](rt::Event& e) {
+                        seenTarget = e.target();
+                        journal.push_back(std::string(phaseName(e.eventPhase())) + " " +
+                                          e.currentTargetAs<Node>()->name);
+                    },
+                    capture);
             }
         }
         rt::Event event(PING, c.bubbles);
@@ -196,10 +197,8 @@ TEST(Dispatch, StopPropagationFinishesTheCurrentObjectAndImmediateStopsAtOnce) {
         auto add = [&](Node& node, const std::string& label, bool capture) {
             record(node, label, journal, capture, 0, [&c, label](rt::Event& e) {
                 if (label != c.stopper) return;
-                if (c.immediate)
-                    e.stopImmediatePropagation();
-                else
-                    e.stopPropagation();
+                if (c.immediate) e.stopImmediatePropagation();
+                else e.stopPropagation();
             });
         };
         add(*path.stage, "sc1", true);
@@ -244,19 +243,26 @@ TEST(Listeners, AreIdentifiedByReceiverMemberAndCaptureFlag) {
     };
     const Case cases[] = {
         {"the same receiver and member twice registers once", {{Add, 0, OnPing}, {Add, 0, OnPing}}, {"r0.onPing"}},
-        {"two members of one receiver are two listeners", {{Add, 0, OnPing}, {Add, 0, OnOther}},
+        {"two members of one receiver are two listeners",
+         {{Add, 0, OnPing}, {Add, 0, OnOther}},
          {"r0.onPing", "r0.onOther"}},
-        {"one member on two receivers is two listeners", {{Add, 0, OnPing}, {Add, 1, OnPing}},
+        {"one member on two receivers is two listeners",
+         {{Add, 0, OnPing}, {Add, 1, OnPing}},
          {"r0.onPing", "r1.onPing"}},
-        {"removing a listener never added does nothing", {{Add, 0, OnPing}, {Remove, 0, OnOther}, {Remove, 1, OnPing}},
+        {"removing a listener never added does nothing",
+         {{Add, 0, OnPing}, {Remove, 0, OnOther}, {Remove, 1, OnPing}},
          {"r0.onPing"}},
         {"removing twice removes one listener and nothing else",
-         {{Add, 0, OnPing}, {Add, 1, OnPing}, {Remove, 0, OnPing}, {Remove, 0, OnPing}}, {"r1.onPing"}},
+         {{Add, 0, OnPing}, {Add, 1, OnPing}, {Remove, 0, OnPing}, {Remove, 0, OnPing}},
+         {"r1.onPing"}},
         {"a listener removed and added again goes last",
-         {{Add, 0, OnPing}, {Add, 1, OnPing}, {Remove, 0, OnPing}, {Add, 0, OnPing}}, {"r1.onPing", "r0.onPing"}},
-        {"capture and bubble are two listeners", {{Add, 0, OnPing, true}, {Add, 0, OnPing, false}},
+         {{Add, 0, OnPing}, {Add, 1, OnPing}, {Remove, 0, OnPing}, {Add, 0, OnPing}},
+         {"r1.onPing", "r0.onPing"}},
+        {"capture and bubble are two listeners",
+         {{Add, 0, OnPing, true}, {Add, 0, OnPing, false}},
          {"r0.onPing/capture", "r0.onPing"}},
-        {"removing with the other capture flag does nothing", {{Add, 0, OnPing, false}, {Remove, 0, OnPing, true}},
+        {"removing with the other capture flag does nothing",
+         {{Add, 0, OnPing, false}, {Remove, 0, OnPing, true}},
          {"r0.onPing"}},
     };
     for (const auto& c : cases) {
@@ -268,10 +274,8 @@ TEST(Listeners, AreIdentifiedByReceiverMemberAndCaptureFlag) {
             Receiver* r = receivers[op.receiver].get();
             auto member = op.member == OnPing ? &Receiver::onPing : &Receiver::onOther;
             // The listeners sit on the target's parent so that both phases reach them.
-            if (op.kind == Add)
-                path.mid->addEventListener(PING, r, member, op.capture);
-            else
-                path.mid->removeEventListener(PING, r, member, op.capture);
+            if (op.kind == Add) path.mid->addEventListener(PING, r, member, op.capture);
+            else path.mid->removeEventListener(PING, r, member, op.capture);
         }
         path.target->dispatchEvent(rt::Event(PING, true));
         EXPECT_EQ(journal, c.expected);
@@ -342,25 +346,32 @@ TEST(Listeners, ChangesDuringADispatchWaitForTheNextOne) {
     };
     const Case cases[] = {
         {"a listener added to the target is not called until the next dispatch",
-         [](Path& p, Journal& j) { record(*p.target, "added t3", j); }, {"t1", "t2", "mb"},
+         [](Path& p, Journal& j) { record(*p.target, "added t3", j); },
+         {"t1", "t2", "mb"},
          {"t1", "t2", "added t3", "mb"}},
         {"a listener added further up the path is not called until the next dispatch",
-         [](Path& p, Journal& j) { record(*p.stage, "added sb", j); }, {"t1", "t2", "mb"},
+         [](Path& p, Journal& j) { record(*p.stage, "added sb", j); },
+         {"t1", "t2", "mb"},
          {"t1", "t2", "mb", "added sb"}},
         {"a listener removed from the target is not called",
-         [](Path& p, Journal&) { p.target->removeEventListener(PING, rt::ListenerToken("t2")); }, {"t1", "mb"},
+         [](Path& p, Journal&) { p.target->removeEventListener(PING, rt::ListenerToken("t2")); },
+         {"t1", "mb"},
          {"t1", "mb"}},
         {"a listener removed further up the path is not called",
-         [](Path& p, Journal&) { p.mid->removeEventListener(PING, rt::ListenerToken("mb")); }, {"t1", "t2"},
+         [](Path& p, Journal&) { p.mid->removeEventListener(PING, rt::ListenerToken("mb")); },
+         {"t1", "t2"},
          {"t1", "t2"}},
         {"a listener removed and added again is not called in this dispatch",
          [](Path& p, Journal& j) {
              p.mid->removeEventListener(PING, rt::ListenerToken("mb"));
              record(*p.mid, "mb", j);
          },
-         {"t1", "t2"}, {"t1", "t2", "mb"}},
+         {"t1", "t2"},
+         {"t1", "t2", "mb"}},
         {"every listener of a parent that is torn down is not called",
-         [](Path& p, Journal&) { p.mid->destroy(); }, {"t1", "t2"}, {"t1", "t2"}},
+         [](Path& p, Journal&) { p.mid->destroy(); },
+         {"t1", "t2"},
+         {"t1", "t2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
@@ -429,8 +440,7 @@ TEST(Dispatch, ReDispatchingSendsACloneWithAFreshTargetAndEveryField) {
         });
         CookingEvent original("ping", "finish cooking", 3, true);
         if (c.fromInsideTheFirstDispatch)
-            item->addEventListener(PING, rt::ListenerToken("resend"),
-                                   [&](rt::Event& e) { gameMc->dispatchEvent(e); });
+            item->addEventListener(PING, rt::ListenerToken("resend"), [&](rt::Event& e) { gameMc->dispatchEvent(e); });
         item->dispatchEvent(original);
         if (!c.fromInsideTheFirstDispatch) gameMc->dispatchEvent(original);
 
@@ -502,7 +512,8 @@ TEST(Events, HaveATextFormNamingClassTypeAndFields) {
         std::string expected;
     };
     const Case cases[] = {
-        {std::make_shared<rt::Event>("complete"), R"([Event type="complete" bubbles=false cancelable=false eventPhase=0])"},
+        {std::make_shared<rt::Event>("complete"),
+         R"([Event type="complete" bubbles=false cancelable=false eventPhase=0])"},
         {std::make_shared<rt::ErrorEvent>("error", false, false, "connect_Timeout"),
          R"([ErrorEvent type="error" bubbles=false cancelable=false eventPhase=0 text="connect_Timeout"])"},
         {std::make_shared<rt::StatusEvent>("status", "SharedObject.Flush.Success", "status"),

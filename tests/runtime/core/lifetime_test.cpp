@@ -248,10 +248,8 @@ TEST(Lifetime, SetUpFromAConstructorIsRefusedLoudlyInsteadOfNeverRunning) {
     class EagerScreen : public rt::EventDispatcher {
     public:
         EagerScreen(rt::EventDispatcher& on, bool withDelay) {
-            if (withDelay)
-                rt::delay(this, 500, [] {});
-            else
-                on.addEventListener(CLICK, this, &EagerScreen::onClick);
+            if (withDelay) rt::delay(this, 500, [] {});
+            else on.addEventListener(CLICK, this, &EagerScreen::onClick);
         }
         void onClick(rt::Event&) {}
     };

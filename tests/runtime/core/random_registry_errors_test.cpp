@@ -146,10 +146,8 @@ TEST_F(Registry, TellsDerivationByTheBasesRegisteredName) {
         bool expected;
     };
     const Case cases[] = {
-        {*root, "test.AbstractRootClass", true},
-        {*root, "test.Root", true},
-        {*logo, "test.AbstractRootClass", false},
-        {*logo, "test.Root", false},
+        {*root, "test.AbstractRootClass", true},  {*root, "test.Root", true},
+        {*logo, "test.AbstractRootClass", false}, {*logo, "test.Root", false},
         {*root, "test.NotRegistered", false},
     };
     for (const auto& c : cases) {
@@ -177,10 +175,9 @@ TEST_F(Registry, ConstantsAreReadByNameAndTypeAndCanBeRetypedOrRemoved) {
         rt::ValueKind kind;
         const char* kindName;
     };
-    for (const auto& k : {Kind{"GAME_FRAMERATE", rt::ValueKind::Int, "Int"},
-                          Kind{"GAME_WIDTH", rt::ValueKind::Number, "Number"},
-                          Kind{"MAIN_CLASS", rt::ValueKind::String, "String"},
-                          Kind{"IS_DEBUG", rt::ValueKind::Boolean, "Boolean"}}) {
+    for (const auto& k :
+         {Kind{"GAME_FRAMERATE", rt::ValueKind::Int, "Int"}, Kind{"GAME_WIDTH", rt::ValueKind::Number, "Number"},
+          Kind{"MAIN_CLASS", rt::ValueKind::String, "String"}, Kind{"IS_DEBUG", rt::ValueKind::Boolean, "Boolean"}}) {
         SCOPED_TRACE(k.name);
         auto v = reg().constant("test.Root", k.name);
         ASSERT_TRUE(v.has_value());

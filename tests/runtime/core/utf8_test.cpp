@@ -85,12 +85,25 @@ TEST(Utf8, CutsOnlyAtCharacterBoundaries) {
     };
     const std::string mixed = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8D\xA9z";  // a é € 🍩 z: starts 0 1 3 6 10
     const Case cases[] = {
-        {mixed, 0, 0},   {mixed, 1, 1},   {mixed, 2, 1},   {mixed, 3, 3},  {mixed, 4, 3},
-        {mixed, 5, 3},   {mixed, 6, 6},   {mixed, 7, 6},   {mixed, 8, 6},  {mixed, 9, 6},
-        {mixed, 10, 10}, {mixed, 11, 11}, {mixed, 99, 11},
+        {mixed, 0, 0},
+        {mixed, 1, 1},
+        {mixed, 2, 1},
+        {mixed, 3, 3},
+        {mixed, 4, 3},
+        {mixed, 5, 3},
+        {mixed, 6, 6},
+        {mixed, 7, 6},
+        {mixed, 8, 6},
+        {mixed, 9, 6},
+        {mixed, 10, 10},
+        {mixed, 11, 11},
+        {mixed, 99, 11},
         // Bad bytes stand alone, so every one of them is a boundary.
-        {"a\x80\x80\x80\x80", 3, 3},      {"\xE2\x82x", 1, 1},            {"\xE2\x82x", 2, 2},
-        {"\xC0\xAF", 1, 1},               {"\xED\xA0\x80", 2, 2},
+        {"a\x80\x80\x80\x80", 3, 3},
+        {"\xE2\x82x", 1, 1},
+        {"\xE2\x82x", 2, 2},
+        {"\xC0\xAF", 1, 1},
+        {"\xED\xA0\x80", 2, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(boundaryBefore(c.bytes, c.n), c.boundary) << c.bytes.size() << " @" << c.n;
 }

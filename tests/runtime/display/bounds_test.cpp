@@ -29,12 +29,9 @@ TEST(Bounds, FollowTheTransformIntoTheParentsSpace) {
     };
     // A 100 × 50 rectangle drawn at the origin.
     const Case cases[] = {
-        {"moved", 10, 20, 1, 1, 0, {10, 20, 100, 50}},
-        {"scaled", 10, 20, 2, 0.5, 0, {10, 20, 200, 25}},
-        {"mirrored", 0, 0, -1, 1, 0, {-100, 0, 100, 50}},
-        {"turned clockwise", 0, 0, 1, 1, 90, {-50, 0, 50, 100}},
-        {"turned back", 0, 0, 1, 1, -90, {0, -100, 50, 100}},
-        {"half turned", 5, 5, 1, 1, 180, {-95, -45, 100, 50}},
+        {"moved", 10, 20, 1, 1, 0, {10, 20, 100, 50}},        {"scaled", 10, 20, 2, 0.5, 0, {10, 20, 200, 25}},
+        {"mirrored", 0, 0, -1, 1, 0, {-100, 0, 100, 50}},     {"turned clockwise", 0, 0, 1, 1, 90, {-50, 0, 50, 100}},
+        {"turned back", 0, 0, 1, 1, -90, {0, -100, 50, 100}}, {"half turned", 5, 5, 1, 1, 180, {-95, -45, 100, 50}},
     };
     for (const auto& c : cases) {
         auto parent = make<Sprite>();

@@ -25,23 +25,24 @@ protected:
         library->add(SymbolBuilder("Btn", SymbolKind::Container)
                          .place({.name = "face", .content = rt::test::box(20, 10)})
                          .build());
-        library->add(SymbolBuilder("Anim")
-                         .frames(10)
-                         .label(1, "start")
-                         .label(4, "mid")
-                         .label(8, "end")
-                         .layer("bg")
-                         .place({.name = "back", .content = rt::test::box(100, 100), .first = 1, .last = 10})
-                         .layer("items")
-                         .place({.name = "early", .content = SymbolRef{"Btn"}, .first = 1, .last = 2})
-                         .place({.name = "span",
-                                 .content = SymbolRef{"Btn"},
-                                 .first = 3,
-                                 .last = 6,
-                                 .keys = {{.frame = 3, .x = 0, .alpha = 1, .tween = true}, {.frame = 6, .x = 30, .alpha = 0.4}}})
-                         .layer("top")
-                         .place({.name = "late", .content = SymbolRef{"Btn"}, .first = 5, .last = 10})
-                         .build());
+        library->add(
+            SymbolBuilder("Anim")
+                .frames(10)
+                .label(1, "start")
+                .label(4, "mid")
+                .label(8, "end")
+                .layer("bg")
+                .place({.name = "back", .content = rt::test::box(100, 100), .first = 1, .last = 10})
+                .layer("items")
+                .place({.name = "early", .content = SymbolRef{"Btn"}, .first = 1, .last = 2})
+                .place({.name = "span",
+                        .content = SymbolRef{"Btn"},
+                        .first = 3,
+                        .last = 6,
+                        .keys = {{.frame = 3, .x = 0, .alpha = 1, .tween = true}, {.frame = 6, .x = 30, .alpha = 0.4}}})
+                .layer("top")
+                .place({.name = "late", .content = SymbolRef{"Btn"}, .first = 5, .last = 10})
+                .build());
         clip = std::dynamic_pointer_cast<Clip>(library->build("Anim"));
         ASSERT_TRUE(clip);
         clip->setName("animMc");
@@ -99,8 +100,8 @@ TEST_F(ClipTest, TheLabelInForceDiffersFromTheFramesOwnLabel) {
         std::optional<std::string> inForce, own;
     };
     const Case cases[] = {
-        {1, "start", "start"}, {2, "start", std::nullopt}, {4, "mid", "mid"},
-        {7, "mid", std::nullopt}, {8, "end", "end"}, {10, "end", std::nullopt},
+        {1, "start", "start"},    {2, "start", std::nullopt}, {4, "mid", "mid"},
+        {7, "mid", std::nullopt}, {8, "end", "end"},          {10, "end", std::nullopt},
     };
     for (const auto& c : cases) {
         clip->stopAt(c.frame);
@@ -320,7 +321,7 @@ TEST(ClipAdvance, OnlyClipsThatExistedAtTheStartAndStillPlayAdvance) {
     auto second = std::dynamic_pointer_cast<Clip>(library->build("Loop"));
     std::shared_ptr<Clip> made;
     first->setFrameAction(2, [&] {
-        second->stop();  // stopped before its turn: stays
+        second->stop();                                                  // stopped before its turn: stays
         made = std::dynamic_pointer_cast<Clip>(library->build("Loop"));  // made during the step: waits
     });
     Clip::advanceAll();
@@ -360,11 +361,19 @@ TEST(SymbolBuilderChecks, RefuseMalformedSymbolsNamingThem) {
         std::function<Symbol()> build;
     };
     const Case cases[] = {
-        {"span beyond the frames", [] { return SymbolBuilder("S").frames(3).place({.content = SymbolRef{"X"}, .first = 1, .last = 5}).build(); }},
-        {"empty span", [] { return SymbolBuilder("S").place({.content = SymbolRef{"X"}, .first = 3, .last = 2}).build(); }},
-        {"keyframe outside", [] { return SymbolBuilder("S").place({.content = SymbolRef{"X"}, .first = 1, .last = 2, .keys = {{.frame = 4}}}).build(); }},
+        {"span beyond the frames",
+         [] { return SymbolBuilder("S").frames(3).place({.content = SymbolRef{"X"}, .first = 1, .last = 5}).build(); }},
+        {"empty span",
+         [] { return SymbolBuilder("S").place({.content = SymbolRef{"X"}, .first = 3, .last = 2}).build(); }},
+        {"keyframe outside",
+         [] {
+             return SymbolBuilder("S")
+                 .place({.content = SymbolRef{"X"}, .first = 1, .last = 2, .keys = {{.frame = 4}}})
+                 .build();
+         }},
         {"two labels on a frame", [] { return SymbolBuilder("S").label(1, "a").label(1, "b").build(); }},
-        {"action names a missing label", [] { return SymbolBuilder("S").frames(2).action(2, FrameAction::playFrom("nowhere")).build(); }},
+        {"action names a missing label",
+         [] { return SymbolBuilder("S").frames(2).action(2, FrameAction::playFrom("nowhere")).build(); }},
         {"multi-frame container", [] { return SymbolBuilder("S", SymbolKind::Container).frames(2).build(); }},
     };
     for (const auto& c : cases) {
@@ -388,7 +397,9 @@ TEST(SymbolLibraryBuild, UnknownOrSelfContainingSymbolsThrowNamingThem) {
     library->add(SymbolBuilder("Mirror").place({.content = SymbolRef{"Frame"}}).build());
     library->add(SymbolBuilder("Frame").place({.content = SymbolRef{"Mirror"}}).build());
     EXPECT_THROW((void)library->build("Mirror"), Error);
-    library->add(SymbolBuilder("Art_cooking", SymbolKind::Container).place({.name = "iconContainer", .content = rt::test::box(4, 4)}).build());
+    library->add(SymbolBuilder("Art_cooking", SymbolKind::Container)
+                     .place({.name = "iconContainer", .content = rt::test::box(4, 4)})
+                     .build());
     auto art = library->build("Art_cooking");
     EXPECT_STREQ(art->kindName(), "Sprite");
     EXPECT_NE(art->asContainer()->childByName("iconContainer"), nullptr);

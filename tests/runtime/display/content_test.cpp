@@ -94,7 +94,7 @@ TEST(BitmapDataSize, IsTruncatedAndNothingAboveZeroIsEmpty) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {100, 100, 100, 100}, {10.9, 5.2, 10, 5}, {1, 1, 1, 1}, {0.99, 50, 0, 0},
+        {100, 100, 100, 100}, {10.9, 5.2, 10, 5}, {1, 1, 1, 1},  {0.99, 50, 0, 0},
         {0, 5, 0, 0},         {-3, 4, 0, 0},      {7, -1, 0, 0}, {nan, 3, 0, 0},
     };
     for (const auto& c : cases) {

@@ -101,7 +101,7 @@ TEST(TextFieldInput, RestrictTakesRangesAndLiteralsWithABlankAsALiteral) {
         char32_t c;
         bool allowed;
     };
-    const Case cases[] = {{U'A', true}, {U'q', true}, {U'7', true}, {U' ', true},
+    const Case cases[] = {{U'A', true},  {U'q', true},  {U'7', true},  {U' ', true},
                           {U'!', false}, {U'-', false}, {U'_', false}, {U'\u00e9', false}};
     for (const auto& c : cases) EXPECT_EQ(title->allows(c.c), c.allowed) << static_cast<int>(c.c);
 

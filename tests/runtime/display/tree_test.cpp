@@ -105,7 +105,7 @@ TEST(Children, AnObjectCannotContainItselfOrAnAncestor) {
 TEST(Children, ChildByNameLooksAtDirectChildrenOnlyAndTakesTheLowestIndex) {
     auto scene = make<Sprite>();
     auto box = scene->addChild(named("boxMc"));
-    box->addChild(named("step1"));  // an arrow inside the box...
+    box->addChild(named("step1"));                 // an arrow inside the box...
     auto first = scene->addChild(named("step1"));  // ...and the scene's own arrows
     scene->addChild(named("step1"));
 
@@ -229,8 +229,8 @@ TEST(Destroy, AScreenDestroyedInItsOwnHandlerUnwindsSafely) {
         auto screen = stage->addChild(named("screen"));
         auto button = screen->addChild(named("button"));
         watch = screen;
-        button->addEventListener("click", ListenerToken("c"), [screen = screen.get()](Event&) { screen->destroy(); },
-                                 false);
+        button->addEventListener(
+            "click", ListenerToken("c"), [screen = screen.get()](Event&) { screen->destroy(); }, false);
         screen.reset();
         Event click("click", true);
         button->dispatchEvent(click);  // the path holds the screen until the dispatch returns

@@ -16,8 +16,8 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/system/System.h"
 #include "runtime/tween/Tweens.h"
-#include "tests/support/RuntimeReset.h"
 #include "tests/support/BoxSprite.h"
+#include "tests/support/RuntimeReset.h"
 #include "tests/support/TempDir.h"
 
 namespace hosttest {

@@ -393,14 +393,12 @@ TEST(ControlModeStart, ACommandThatFailsOnItsOwnWhileTheStartLastsIsOnlyAnswered
                 rt::delay(nullptr, 0, [] {
                     try {
                         rt::atBoundary([] { throw rt::Error("a first try that fails"); });
-                    } catch (const rt::Error&) {
-                    }
+                    } catch (const rt::Error&) {}
                 });
             },
             rt::HeadlessHost::StartEnd::ByCall);
         rt::ControlMode control(host);
-        std::istringstream in("menu 9\nshot " + (folder / "missing" / "frame.png").string() +
-                              "\ntick\nmenu 9\nquit\n");
+        std::istringstream in("menu 9\nshot " + (folder / "missing" / "frame.png").string() + "\ntick\nmenu 9\nquit\n");
         std::ostringstream out;
         EXPECT_EQ(control.run(in, out), 0);
         EXPECT_FALSE(control.startupError());

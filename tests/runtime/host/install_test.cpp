@@ -28,7 +28,6 @@ std::string readAll(const fs::path& file) {
 
 class FolderTest : public ::testing::Test {
 protected:
-
     // Runs a shell command with its output in out_ and err_; returns its exit status.
     int shell(const std::string& command) {
         const int status =
@@ -48,9 +47,9 @@ protected:
     void SetUp() override {
         FolderTest::SetUp();
         prefix_ = dir_ / "prefix";
-        ASSERT_EQ(shell(quoted(MARVESTA_CMAKE) + " --install " + quoted(MARVESTA_BUILD_DIR) + " --prefix " +
-                        quoted(prefix_)),
-                  0)
+        ASSERT_EQ(
+            shell(quoted(MARVESTA_CMAKE) + " --install " + quoted(MARVESTA_BUILD_DIR) + " --prefix " + quoted(prefix_)),
+            0)
             << out_ << err_;
     }
 

@@ -26,14 +26,18 @@ const Change kChanges[] = {
     {"the jar goes deaf", [](Stage&, Sprite&, Sprite& jar) { jar.setMouseEnabled(false); }, "shelf"},
     {"the shelf takes its children as one piece", [](Stage&, Sprite& shelf, Sprite&) { shelf.setMouseChildren(false); },
      "shelf"},
-    {"the jar is redrawn smaller", [](Stage&, Sprite&, Sprite& jar) {
+    {"the jar is redrawn smaller",
+     [](Stage&, Sprite&, Sprite& jar) {
          jar.graphics().clear();
          jar.graphics().beginFill(0x112233);
          jar.graphics().drawRect(0, 0, 5, 5);
      },
      "shelf"},
     {"the shelf is clipped short of the jar",
-     [](Stage&, Sprite& shelf, Sprite&) { shelf.setClipRect(Rect{0, 0, 105, 105}); }, "stage"},
+     [](Stage&, Sprite& shelf, Sprite&) {
+         shelf.setClipRect(Rect{0, 0, 105, 105});
+     },
+     "stage"},
     {"the jar shrinks to nothing", [](Stage&, Sprite&, Sprite& jar) { jar.setScaleX(0); }, "shelf"},
     {"a lid is put on top", [](Stage&, Sprite& shelf, Sprite&) { shelf.addChild(box("lid", 110, 110, 10, 10)); },
      "lid"},
@@ -97,7 +101,9 @@ TEST(HitReuse, KeptExtentsFollowChangesDeepInTheTree) {
         const char* expected;
     };
     const Deep cases[] = {
-        {"a grandchild moves far out", [](Sprite& inner) { inner.childAt(0)->setPosition(400, 300); }, {505, 405},
+        {"a grandchild moves far out",
+         [](Sprite& inner) { inner.childAt(0)->setPosition(400, 300); },
+         {505, 405},
          "crumb"},
         {"a grandchild is redrawn far out",
          [](Sprite& inner) {
@@ -105,10 +111,13 @@ TEST(HitReuse, KeptExtentsFollowChangesDeepInTheTree) {
              g.beginFill(0);
              g.drawRect(400, 300, 20, 20);
          },
-         {510, 410}, "crumb"},
+         {510, 410},
+         "crumb"},
         {"the middle one turns", [](Sprite& inner) { inner.setRotation(180); }, {85, 85}, "crumb"},
         {"a new child joins a measured subtree",
-         [](Sprite& inner) { inner.addChild(box("raisin", 500, 350, 10, 10)); }, {605, 455}, "raisin"},
+         [](Sprite& inner) { inner.addChild(box("raisin", 500, 350, 10, 10)); },
+         {605, 455},
+         "raisin"},
         {"the round end of a line counts at its very edge",
          [](Sprite& inner) {
              auto& g = std::static_pointer_cast<Sprite>(inner.childAt(0))->graphics();
@@ -116,7 +125,8 @@ TEST(HitReuse, KeptExtentsFollowChangesDeepInTheTree) {
              g.moveTo(0, 40);
              g.lineTo(20, 40);
          },
-         {122, 140}, "crumb"},
+         {122, 140},
+         "crumb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
@@ -156,10 +166,11 @@ TEST(HitReuse, KeptExtentsFindWhatFreshOnesFind) {
     auto stage = make<Stage>();
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 40; ++i) {
-        auto parent = sprites.empty() || i % 5 == 0 ? std::static_pointer_cast<Container>(stage)
-                                                    : std::static_pointer_cast<Container>(sprites[random() % sprites.size()]);
-        sprites.push_back(parent->addChild(box("s" + std::to_string(i), random() % 600, random() % 420, 5 + random() % 60,
-                                               5 + random() % 60)));
+        auto parent = sprites.empty() || i % 5 == 0
+                          ? std::static_pointer_cast<Container>(stage)
+                          : std::static_pointer_cast<Container>(sprites[random() % sprites.size()]);
+        sprites.push_back(parent->addChild(
+            box("s" + std::to_string(i), random() % 600, random() % 420, 5 + random() % 60, 5 + random() % 60)));
     }
     InputDriver input(stage);
     auto pick = [&] { return sprites[random() % sprites.size()]; };

@@ -24,9 +24,13 @@ struct HitCase {
 
 const HitCase kHitCases[] = {
     {"a fill of zero opacity is hit (a transparent 18 x 18 close button)",
-     [](Stage& s) { s.addChild(box("close", 100, 100, 18, 18, 0)); }, {109, 109}, "close"},
+     [](Stage& s) { s.addChild(box("close", 100, 100, 18, 18, 0)); },
+     {109, 109},
+     "close"},
     {"an object at alpha 0 is hit",
-     [](Stage& s) { s.addChild(box("ghost", 100, 100, 50, 50))->setAlpha(0); }, {120, 120}, "ghost"},
+     [](Stage& s) { s.addChild(box("ghost", 100, 100, 50, 50))->setAlpha(0); },
+     {120, 120},
+     "ghost"},
     {"inside the box but off the shape, the point reaches what lies beneath",
      [](Stage& s) {
          floorOf(s);
@@ -35,7 +39,8 @@ const HitCase kHitCases[] = {
          corner->graphics().drawRect(0, 0, 20, 100);  // ...and one down the left side
          corner->graphics().endFill();
      },
-     {160, 160}, "floor"},
+     {160, 160},
+     "floor"},
     {"on the shape of that L, it is hit",
      [](Stage& s) {
          floorOf(s);
@@ -44,13 +49,15 @@ const HitCase kHitCases[] = {
          corner->graphics().drawRect(0, 0, 20, 100);
          corner->graphics().endFill();
      },
-     {110, 180}, "corner"},
+     {110, 180},
+     "corner"},
     {"a hidden object is not hit",
      [](Stage& s) {
          floorOf(s);
          s.addChild(box("taken", 100, 100, 50, 50))->setVisible(false);
      },
-     {120, 120}, "floor"},
+     {120, 120},
+     "floor"},
     {"the children of a hidden container are not hit either",
      [](Stage& s) {
          floorOf(s);
@@ -58,39 +65,45 @@ const HitCase kHitCases[] = {
          bag->addChild(box("flour", 100, 100, 50, 50));
          bag->setVisible(false);
      },
-     {120, 120}, "floor"},
+     {120, 120},
+     "floor"},
     {"mouse-enabled off passes the point to the sibling beneath",
      [](Stage& s) {
          s.addChild(box("dish", 100, 100, 100, 100));
          s.addChild(box("carriedBag", 90, 90, 60, 60))->setMouseEnabled(false);
      },
-     {120, 120}, "dish"},
+     {120, 120},
+     "dish"},
     {"mouse-enabled off does not hand the hit to its parent",
      [](Stage& s) {
          auto button = s.addChild(box("foodBtn", 0, 0, 1, 1));
          button->addChild(box("foodIcon", 100, 100, 50, 50))->setMouseEnabled(false);
      },
-     {120, 120}, "stage"},
+     {120, 120},
+     "stage"},
     {"the parent is hit where its own drawing lies under a deaf child",
      [](Stage& s) {
          auto button = s.addChild(box("foodBtn", 90, 90, 100, 100));
          button->addChild(box("foodIcon", 10, 10, 50, 50))->setMouseEnabled(false);
      },
-     {120, 120}, "foodBtn"},
+     {120, 120},
+     "foodBtn"},
     {"a deaf container's children can still be targets",
      [](Stage& s) {
          auto boxMc = s.addChild(box("boxMc", 0, 0, 300, 300));
          boxMc->setMouseEnabled(false);
          boxMc->addChild(box("cake", 100, 100, 50, 50));
      },
-     {120, 120}, "cake"},
+     {120, 120},
+     "cake"},
     {"mouse-children off makes the container the target",
      [](Stage& s) {
          auto row = s.addChild(box("row", 0, 0, 1, 1));
          row->setMouseChildren(false);
          row->addChild(box("unLockBtn", 100, 100, 50, 50));
      },
-     {120, 120}, "row"},
+     {120, 120},
+     "row"},
     {"mouse-children off outweighs a deaf descendant",
      [](Stage& s) {
          auto row = s.addChild(box("row", 0, 0, 1, 1));
@@ -98,7 +111,8 @@ const HitCase kHitCases[] = {
          auto inner = row->addChild(box("inner", 0, 0, 1, 1));
          inner->addChild(box("label", 100, 100, 50, 50))->setMouseEnabled(false);
      },
-     {120, 120}, "row"},
+     {120, 120},
+     "row"},
     {"mouse-children off still skips hidden descendants",
      [](Stage& s) {
          floorOf(s);
@@ -106,7 +120,8 @@ const HitCase kHitCases[] = {
          row->setMouseChildren(false);
          row->addChild(box("hiddenPart", 100, 100, 50, 50))->setVisible(false);
      },
-     {120, 120}, "floor"},
+     {120, 120},
+     "floor"},
     {"both switches off make the subtree transparent",
      [](Stage& s) {
          floorOf(s);
@@ -115,7 +130,8 @@ const HitCase kHitCases[] = {
          version->setMouseChildren(false);
          version->addChild(box("versionText", 0, 0, 50, 50));
      },
-     {120, 120}, "floor"},
+     {120, 120},
+     "floor"},
     {"a clip rectangle hides a far child",
      [](Stage& s) {
          floorOf(s);
@@ -123,7 +139,8 @@ const HitCase kHitCases[] = {
          main->setClipRect(Rect{0, 0, 300, 480});
          main->addChild(box("scene2", 330, 0, 300, 480));
      },
-     {400, 100}, "floor"},
+     {400, 100},
+     "floor"},
     {"inside the clip rectangle its children are hit",
      [](Stage& s) {
          floorOf(s);
@@ -131,7 +148,8 @@ const HitCase kHitCases[] = {
          main->setClipRect(Rect{0, 0, 300, 480});
          main->addChild(box("scene1", 0, 0, 300, 480));
      },
-     {100, 100}, "scene1"},
+     {100, 100},
+     "scene1"},
     {"a mask limits where its object is hit",
      [](Stage& s) {
          floorOf(s);
@@ -140,7 +158,8 @@ const HitCase kHitCases[] = {
          mask->setMouseEnabled(false);
          page->setMask(mask);
      },
-     {250, 150}, "floor"},
+     {250, 150},
+     "floor"},
     {"a shape counts for its container",
      [](Stage& s) {
          auto pot = s.addChild(box("pot", 0, 0, 1, 1));
@@ -149,7 +168,8 @@ const HitCase kHitCases[] = {
          body->graphics().drawRect(100, 100, 50, 50);
          pot->addChild(body);
      },
-     {120, 120}, "pot"},
+     {120, 120},
+     "pot"},
     {"a shape in a deaf container lets the point through",
      [](Stage& s) {
          floorOf(s);
@@ -160,13 +180,15 @@ const HitCase kHitCases[] = {
          body->graphics().drawRect(100, 100, 50, 50);
          pot->addChild(body);
      },
-     {120, 120}, "floor"},
+     {120, 120},
+     "floor"},
     {"a bitmap counts for its container over its whole rectangle",
      [](Stage& s) {
          auto avatar = s.addChild(box("avatar", 100, 100, 1, 1));
          avatar->addChild(make<Bitmap>(make<BitmapData>(40, 40, true, 0x00000000)));
      },
-     {135, 135}, "avatar"},
+     {135, 135},
+     "avatar"},
     {"a text field is hit over its box",
      [](Stage& s) {
          auto title = make<TextField>();
@@ -176,7 +198,8 @@ const HitCase kHitCases[] = {
          title->setHeight(30);
          s.addChild(title);
      },
-     {290, 125}, "title"},
+     {290, 125},
+     "title"},
     {"a text field with mouse-enabled off lets the point through to its bar",
      [](Stage& s) {
          s.addChild(box("titleBar", 100, 100, 200, 30));
@@ -186,22 +209,29 @@ const HitCase kHitCases[] = {
          title->setMouseEnabled(false);
          s.addChild(title);
      },
-     {150, 110}, "titleBar"},
+     {150, 110},
+     "titleBar"},
     {"an object scaled to nothing covers nothing",
      [](Stage& s) {
          floorOf(s);
          s.addChild(box("shrunk", -50, -50, 100, 100))->setScaleX(0);
      },
-     {200, 200}, "floor"},
+     {200, 200},
+     "floor"},
     {"the topmost of two overlapping objects wins",
      [](Stage& s) {
          s.addChild(box("cups", 100, 100, 100, 100));
          s.addChild(box("bowl", 150, 150, 100, 100));
      },
-     {175, 175}, "bowl"},
-    {"nothing under the point: the stage", [](Stage& s) { s.addChild(box("far", 400, 400, 10, 10)); }, {10, 10},
+     {175, 175},
+     "bowl"},
+    {"nothing under the point: the stage",
+     [](Stage& s) { s.addChild(box("far", 400, 400, 10, 10)); },
+     {10, 10},
      "stage"},
-    {"a point off the stage: the stage", [](Stage& s) { s.addChild(box("wide", -100, 0, 1000, 480)); }, {700, 10},
+    {"a point off the stage: the stage",
+     [](Stage& s) { s.addChild(box("wide", -100, 0, 1000, 480)); },
+     {700, 10},
      "stage"},
 };
 

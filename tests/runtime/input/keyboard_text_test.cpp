@@ -40,8 +40,8 @@ TEST_F(InputTest, KeysGoToTheStageByDefaultWithTheirCodesAsGiven) {
     std::vector<KeySeen> seen;
     auto note = [&](Event& e) {
         auto& k = dynamic_cast<KeyboardEvent&>(e);
-        seen.push_back({nameOf(dynamic_cast<DisplayObject*>(e.target())), e.type(), k.keyCode, k.charCode, k.ctrlKey,
-                        k.shiftKey});
+        seen.push_back(
+            {nameOf(dynamic_cast<DisplayObject*>(e.target())), e.type(), k.keyCode, k.charCode, k.ctrlKey, k.shiftKey});
     };
     stage->addEventListener(events::KEY_DOWN, ListenerToken("k"), note);
     stage->addEventListener(events::KEY_UP, ListenerToken("k"), note);

@@ -18,8 +18,9 @@ TEST_F(InputTest, TheStagesMouseUpComesBeforeTheClickHandlers) {
     journal.watch(btn, kButtonEvents);
     journal.watch(stage, kButtonEvents);
     clickAt(120, 110);
-    EXPECT_EQ(journal.take(), (Lines{"continueBtn: mouseDown", "stage: mouseDown @continueBtn", "continueBtn: mouseUp",
-                                     "stage: mouseUp @continueBtn", "continueBtn: click", "stage: click @continueBtn"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"continueBtn: mouseDown", "stage: mouseDown @continueBtn", "continueBtn: mouseUp",
+                     "stage: mouseUp @continueBtn", "continueBtn: click", "stage: click @continueBtn"}));
 }
 
 TEST_F(InputTest, AReleaseOverAnotherObjectGoesThereAndGivesNoClick) {
@@ -52,12 +53,12 @@ TEST_F(InputTest, AReleaseOutsideTheWindowIsAStageMouseUpWithoutAClick) {
 }
 
 TEST_F(InputTest, StageListenersHearEveryMouseEventAlsoWhereNothingIsHit) {
-    journal.watch(stage, {events::MOUSE_MOVE, events::MOUSE_DOWN, events::MOUSE_UP, events::CLICK,
-                          events::MOUSE_WHEEL});
+    journal.watch(stage,
+                  {events::MOUSE_MOVE, events::MOUSE_DOWN, events::MOUSE_UP, events::CLICK, events::MOUSE_WHEEL});
     clickAt(300, 200);
     input.wheel(3);
-    EXPECT_EQ(journal.take(), (Lines{"stage: mouseMove", "stage: mouseDown", "stage: mouseUp", "stage: click",
-                                     "stage: mouseWheel"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"stage: mouseMove", "stage: mouseDown", "stage: mouseUp", "stage: click", "stage: mouseWheel"}));
 }
 
 TEST_F(InputTest, AClickBubblesToAContainerWhoseChildrenTakeNoMouseEvents) {
@@ -185,9 +186,10 @@ TEST_F(InputTest, MovingBetweenSubtreesRollsOutInnermostFirstAndOverOutermostFir
     auto leftBtn = left->addChild(box("leftBtn", 10, 10, 20, 20));
     auto right = stage->addChild(box("right", 200, 0, 100, 100));
     auto rightBtn = right->addChild(box("rightBtn", 10, 10, 20, 20));
-    for (const auto& o : {std::static_pointer_cast<DisplayObject>(stage), std::static_pointer_cast<DisplayObject>(left),
-                          std::static_pointer_cast<DisplayObject>(leftBtn), std::static_pointer_cast<DisplayObject>(right),
-                          std::static_pointer_cast<DisplayObject>(rightBtn)})
+    for (const auto& o :
+         {std::static_pointer_cast<DisplayObject>(stage), std::static_pointer_cast<DisplayObject>(left),
+          std::static_pointer_cast<DisplayObject>(leftBtn), std::static_pointer_cast<DisplayObject>(right),
+          std::static_pointer_cast<DisplayObject>(rightBtn)})
         journal.watch(o, kHoverEvents);
 
     input.mouseMove(15, 15);
@@ -211,19 +213,19 @@ TEST_F(InputTest, MovingIntoADescendantSendsNoRollOut) {
     journal.take();
 
     input.mouseMove(110, 200);  // onto the list
-    EXPECT_EQ(journal.take(), (Lines{"CountriesBox: mouseOut", "list: rollOver", "list: mouseOver",
-                                     "CountriesBox: mouseOver @list"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"CountriesBox: mouseOut", "list: rollOver", "list: mouseOver", "CountriesBox: mouseOver @list"}));
     input.mouseMove(110, 115);  // back onto the box
-    EXPECT_EQ(journal.take(), (Lines{"list: mouseOut", "CountriesBox: mouseOut @list", "list: rollOut",
-                                     "CountriesBox: mouseOver"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"list: mouseOut", "CountriesBox: mouseOut @list", "list: rollOut", "CountriesBox: mouseOver"}));
 
     // A hidden list is outside the area: the pointer where it was leaves the box.
     input.mouseMove(110, 200);
     journal.take();
     list->setVisible(false);
     input.endOfTick();
-    EXPECT_EQ(journal.take(), (Lines{"list: mouseOut", "CountriesBox: mouseOut @list", "list: rollOut",
-                                     "CountriesBox: rollOut"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"list: mouseOut", "CountriesBox: mouseOut @list", "list: rollOut", "CountriesBox: rollOut"}));
 }
 
 TEST_F(InputTest, OverAndOutFollowAHideUnderAStillPointerAtTheEndOfTheTick) {

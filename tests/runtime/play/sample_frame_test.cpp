@@ -27,9 +27,7 @@ namespace {
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
-fs::path sampleFolder() {
-    return test_support::sourceDir() / "assets" / "sample";
-}
+fs::path sampleFolder() { return test_support::sourceDir() / "assets" / "sample"; }
 
 // A PNG read back as 0xRRGGBB pixels (the frame is opaque).
 struct Picture {
@@ -47,7 +45,8 @@ struct Picture {
             const int stride = cairo_image_surface_get_stride(png);
             const unsigned char* data = cairo_image_surface_get_data(png);
             for (int y = 0; y < picture.height; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
                 for (int x = 0; x < picture.width; ++x) picture.rgb.push_back(row[x] & 0xFFFFFFu);
             }
         }

@@ -15,7 +15,9 @@ using test::rectSprite;
 std::shared_ptr<BitmapData> coordinates(int w, int h) {
     auto data = make<BitmapData>(w, h, false, 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) data->setPixel(x, y, 0xFF000000u | (static_cast<std::uint32_t>(x) << 16) | (static_cast<std::uint32_t>(y) << 8));
+        for (int x = 0; x < w; ++x)
+            data->setPixel(x, y,
+                           0xFF000000u | (static_cast<std::uint32_t>(x) << 16) | (static_cast<std::uint32_t>(y) << 8));
     return data;
 }
 

@@ -21,10 +21,10 @@ using test::near;
 
 // A whisk-like drawing: a handle and a rounded head, with curves for edges.
 std::shared_ptr<SvgDrawing> whisk() {
-    return SvgDrawing::fromSnippet("whisk", "<rect x='0' y='8' width='40' height='6' fill='#806040'/>"
-                                            "<ellipse cx='55' cy='11' rx='16' ry='10' fill='#3050c0'/>");
+    return SvgDrawing::fromSnippet("whisk",
+                                   "<rect x='0' y='8' width='40' height='6' fill='#806040'/>"
+                                   "<ellipse cx='55' cy='11' rx='16' ry='10' fill='#3050c0'/>");
 }
-
 
 // The ink's centre of mass (weighted by how far each pixel is from white).
 Point inkCentre(const std::vector<std::uint32_t>& pixels, int w) {

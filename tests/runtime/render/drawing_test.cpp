@@ -62,10 +62,19 @@ TEST_P(ADrawing, DrawsWhereItsShapeIsInEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Renderer, ADrawing,
     ::testing::Values(
-        DrawingCase{"AtItsPlace", 100, 50, 1, 1, 0, 1, {{100, 50, kGreen}, {119, 59, kGreen}, {121, 55, kWhite}, {99, 55, kWhite}}},
-        DrawingCase{"AtAFractionalPlace", 100.4, 49.6, 1, 1, 0, 1, {{100, 50, kGreen}, {119, 59, kGreen}, {120, 55, kWhite}}},
+        DrawingCase{"AtItsPlace",
+                    100,
+                    50,
+                    1,
+                    1,
+                    0,
+                    1,
+                    {{100, 50, kGreen}, {119, 59, kGreen}, {121, 55, kWhite}, {99, 55, kWhite}}},
+        DrawingCase{
+            "AtAFractionalPlace", 100.4, 49.6, 1, 1, 0, 1, {{100, 50, kGreen}, {119, 59, kGreen}, {120, 55, kWhite}}},
         DrawingCase{"Scaled", 100, 50, 2, 3, 0, 1, {{139, 79, kGreen}, {141, 70, kWhite}, {120, 81, kWhite}}},
-        DrawingCase{"Flipped", 100, 50, -1, 1, 0, 1, {{81, 55, kGreen}, {99, 55, kGreen}, {102, 55, kWhite}, {78, 55, kWhite}}},
+        DrawingCase{
+            "Flipped", 100, 50, -1, 1, 0, 1, {{81, 55, kGreen}, {99, 55, kGreen}, {102, 55, kWhite}, {78, 55, kWhite}}},
         DrawingCase{"Rotated", 100, 50, 1, 1, 90, 1, {{95, 65, kGreen}, {105, 55, kWhite}}},
         DrawingCase{"HalfTransparent", 100, 50, 1, 1, 0, 0.5, {{110, 55, 0x80FF80}}}),
     [](const auto& info) { return info.param.name; });
@@ -85,7 +94,8 @@ TEST(Renderer, ADrawingAndTheCodesDrawingOfOneShapeStackTheCodesOnTop) {
 TEST(Renderer, ADrawingAsAMaskLimitsByItsShape) {
     auto stage = make<Stage>();
     auto square = stage->addChild(test::rectSprite(0, 0, 100, 100, 0xFF0000));
-    auto disc = stage->addChild(make<Shape>(SvgDrawing::fromSnippet("disc", "<circle cx='50' cy='50' r='40' fill='#00f'/>")));
+    auto disc =
+        stage->addChild(make<Shape>(SvgDrawing::fromSnippet("disc", "<circle cx='50' cy='50' r='40' fill='#00f'/>")));
     square->setMask(disc);
     Renderer renderer;
     renderer.render(*stage);

@@ -40,8 +40,10 @@ bool sameImage(cairo_surface_t* a, cairo_surface_t* b) {
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
     for (int y = 0; y < h; ++y) {
-        const unsigned char* ra = cairo_image_surface_get_data(a) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(a);
-        const unsigned char* rb = cairo_image_surface_get_data(b) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(b);
+        const unsigned char* ra =
+            cairo_image_surface_get_data(a) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(a);
+        const unsigned char* rb =
+            cairo_image_surface_get_data(b) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(b);
         if (std::memcmp(ra, rb, static_cast<std::size_t>(w) * 4) != 0) return false;
     }
     return true;
@@ -103,9 +105,10 @@ TEST(Encoding, PngKeepsEveryStraightAlphaPixelAndDropsAlphaOnlyWhenAllIsOpaque) 
     auto picture = make<BitmapData>(37, 21, true, 0);
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 37; ++x)
-            picture->setPixel(x, y, (static_cast<std::uint32_t>(x * 7 + y) & 0xFF) << 24 |
-                                          static_cast<std::uint32_t>(x * 5) << 16 |
-                                          static_cast<std::uint32_t>(y * 11) << 8 | static_cast<std::uint32_t>(x ^ y));
+            picture->setPixel(x, y,
+                              (static_cast<std::uint32_t>(x * 7 + y) & 0xFF) << 24 |
+                                  static_cast<std::uint32_t>(x * 5) << 16 | static_cast<std::uint32_t>(y * 11) << 8 |
+                                  static_cast<std::uint32_t>(x ^ y));
     const DecodedPng d = decodePng(encodePng(*picture));
     ASSERT_EQ(d.width, 37);
     ASSERT_EQ(d.height, 21);
@@ -114,8 +117,8 @@ TEST(Encoding, PngKeepsEveryStraightAlphaPixelAndDropsAlphaOnlyWhenAllIsOpaque) 
         for (int x = 0; x < 37; ++x) {
             const std::uint32_t p = picture->pixel(x, y);
             const std::uint8_t* q = &d.rgba[(static_cast<std::size_t>(y) * 37 + x) * 4];
-            const std::uint32_t back = std::uint32_t{q[3]} << 24 | std::uint32_t{q[0]} << 16 |
-                                       std::uint32_t{q[1]} << 8 | q[2];
+            const std::uint32_t back =
+                std::uint32_t{q[3]} << 24 | std::uint32_t{q[0]} << 16 | std::uint32_t{q[1]} << 8 | q[2];
             ASSERT_EQ(back, p) << x << "," << y;
         }
 
@@ -139,7 +142,8 @@ TEST(Encoding, AFrameWithSeeThroughPixelsIsWrittenWithStraightAlpha) {
     cairo_paint(cr);
     cairo_destroy(cr);
     const DecodedPng d = decodePng(encodePng(surface));
-    const std::uint32_t premultiplied = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface))[0];
+    const std::uint32_t premultiplied =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface))[0];
     cairo_surface_destroy(surface);
     ASSERT_EQ(d.width, 4);
     ASSERT_TRUE(d.alpha);

@@ -203,7 +203,7 @@ TEST(Renderer, StrokesHaveRoundCapsAndTheirWidth) {
     EXPECT_TRUE(near(frame.pixel(100, 46), kRed));
     EXPECT_TRUE(near(frame.pixel(100, 53), kRed));
     EXPECT_TRUE(near(frame.pixel(100, 58), kWhite));
-    EXPECT_TRUE(near(frame.pixel(46, 50), kRed));   // the round cap reaches past the end
+    EXPECT_TRUE(near(frame.pixel(46, 50), kRed));    // the round cap reaches past the end
     EXPECT_TRUE(near(frame.pixel(45, 45), kWhite));  // but not into the corner a square cap fills
 }
 

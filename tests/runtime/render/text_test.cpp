@@ -133,7 +133,8 @@ TEST_F(Text, AlignmentPlacesTheLineInTheBox) {
         TextAlign align;
         int inkFrom, inkTo;  // the third of the 600 px box holding the ink
     };
-    for (const Case& c : {Case{TextAlign::Left, 0, 200}, Case{TextAlign::Center, 200, 400}, Case{TextAlign::Right, 400, 600}}) {
+    for (const Case& c :
+         {Case{TextAlign::Left, 0, 200}, Case{TextAlign::Center, 200, 400}, Case{TextAlign::Right, 400, 600}}) {
         auto f = field("Dough");
         TextFormat format = f->format();
         format.align = c.align;

@@ -33,7 +33,9 @@ public:
     std::int64_t caughtTime = 0;
 
     [[nodiscard]] rt::StoreValue toValue() const override {
-        return {{"quality", quality}, {"musicEnable", musicEnable}, {"angelFoodsArr", angelFoodsArr},
+        return {{"quality", quality},
+                {"musicEnable", musicEnable},
+                {"angelFoodsArr", angelFoodsArr},
                 {"caughtTime", caughtTime}};
     }
     void fromValue(const rt::StoreValue& fields) override {

@@ -144,11 +144,11 @@ TEST_F(TemporaryFiles, AWriteNeverFollowsAPlantedLinkAndLeftoversOfKilledWritesG
     const std::string f = file.string();
     const fs::path victim = root_ / "victim.txt";
     writeText(victim, "not the game's");
-    fs::create_symlink(victim, f + ".tmp");                 // the fixed name earlier versions wrote through
-    fs::create_symlink(victim, f + ".tmp-aaaaaaaaaa");      // a planted link at a temporary name
-    writeText(f + ".tmp-bbbbbbbbbb", "half a record");      // a killed write's leftover
-    fs::create_directory(f + ".tmp-cccccccccc");            // not a file: left alone
-    writeText(f + ".tmp-notes", "someone's notes");         // not a temporary name
+    fs::create_symlink(victim, f + ".tmp");             // the fixed name earlier versions wrote through
+    fs::create_symlink(victim, f + ".tmp-aaaaaaaaaa");  // a planted link at a temporary name
+    writeText(f + ".tmp-bbbbbbbbbb", "half a record");  // a killed write's leftover
+    fs::create_directory(f + ".tmp-cccccccccc");        // not a file: left alone
+    writeText(f + ".tmp-notes", "someone's notes");     // not a temporary name
     const fs::path otherRecord = fileOf("UserData.json.tmp-dddddddddd");
     writeText(otherRecord, "another record");
     // A write in progress elsewhere holds its lock: its file stays.

@@ -33,15 +33,13 @@ TEST_F(WritingAtExit, ChangesMadeWithoutAFlushAreWritten) {
         {"a value deep inside a nested list",
          [](rt::Record& r) { r.get("events")->at(1)["sent"].push_back("award_3"); },
          [](const rt::Record& r) { EXPECT_EQ(valueAt(r, "events").at(1).at("sent").back(), "award_3"); }},
-        {"a field of a typed object",
-         [](rt::Record& r) { r.getObject<TestProfile>("default")->angelFoodsArr[2] = 4; },
+        {"a field of a typed object", [](rt::Record& r) { r.getObject<TestProfile>("default")->angelFoodsArr[2] = 4; },
          [](const rt::Record& r) {
              auto profile = r.getObject<TestProfile>("default");
              ASSERT_NE(profile, nullptr);
              EXPECT_EQ(profile->angelFoodsArr[2], 4);
          }},
-        {"a key set and never flushed (the language choice)",
-         [](rt::Record& r) { r.set("savedLang", "es"); },
+        {"a key set and never flushed (the language choice)", [](rt::Record& r) { r.set("savedLang", "es"); },
          [](const rt::Record& r) { EXPECT_EQ(valueAt(r, "savedLang"), "es"); }},
     };
     rt::Store::registerAlias<TestProfile>(kProfileAlias);
@@ -78,7 +76,7 @@ TEST_F(WritingAtExit, NothingIsWrittenWhenNothingChanged) {
 
     auto store = restart();
     auto record = store->open("UserData");
-    auto untouched = store->open("neverSet");  // opened, empty, never changed
+    auto untouched = store->open("neverSet");                       // opened, empty, never changed
     ASSERT_NE(record->getObject<TestProfile>("default"), nullptr);  // read, as a game start does
     EXPECT_EQ(store->flushAllAtExit(), 0U);
 
@@ -100,9 +98,8 @@ TEST_F(FailedWrites, AFailedWriteThrowsNamingTheRecordAndKeepsTheOldFile) {
     const std::vector<Case> cases{
         {"nothing can be written to the temporary file",
          [](rt::Store& s, const fs::path&) {
-             s.setWriteHook([](const rt::Record&, std::size_t, std::size_t) {
-                 throw std::runtime_error("Input/output error");
-             });
+             s.setWriteHook(
+                 [](const rt::Record&, std::size_t, std::size_t) { throw std::runtime_error("Input/output error"); });
          },
          [](rt::Store& s, const fs::path&) { s.setWriteHook(nullptr); }},
         {"the disk fails halfway through",
@@ -176,8 +173,7 @@ TEST_F(FailedWrites, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRecordWhole) {
         });
         try {
             record->flush();
-        } catch (...) {
-        }
+        } catch (...) {}
         ::_exit(3);
     }
     ::close(pipeFds[1]);
@@ -294,7 +290,8 @@ TEST_F(PendingFlushes, APendingFlushTellsItsOutcomeInALaterTick) {
         record->flush();  // not pending yet: written at once
         store->setPendingFlush(c.mode);
         if (c.blockTheWrite)
-            store->setWriteHook([](const rt::Record&, std::size_t, std::size_t) { throw std::runtime_error("disk full"); });
+            store->setWriteHook(
+                [](const rt::Record&, std::size_t, std::size_t) { throw std::runtime_error("disk full"); });
 
         std::vector<std::pair<std::string, std::int64_t>> heard;  // code, tick
         record->addEventListener(rt::StatusEvent::STATUS, rt::ListenerToken("test"), [&](rt::Event& e) {
@@ -425,10 +422,8 @@ TEST_F(RecordNames, TheDefaultDataDirectoryFollowsTheEnvironment) {
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
     auto put = [](const char* var, const std::optional<std::string>& v) {
-        if (v)
-            ::setenv(var, v->c_str(), 1);
-        else
-            ::unsetenv(var);
+        if (v) ::setenv(var, v->c_str(), 1);
+        else ::unsetenv(var);
     };
     const auto xdg = keep("XDG_DATA_HOME");
     const auto home = keep("HOME");

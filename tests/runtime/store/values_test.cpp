@@ -115,9 +115,8 @@ TEST_F(RecordValues, UnknownKeysObjectsAndFieldsAreWrittenBackUnchanged) {
     StoreValue document = {{"name", "UserData"}, {"path", "/"}, {"data", StoreValue::object()}};
     document["data"]["future"] = future;
     document["data"]["pet"] = pet;
-    document["data"]["default"] = {
-        {"class", kProfileAlias},
-        {"fields", {{"quality", "medium"}, {"legacyField", "kept"}, {"caughtTime", 7}}}};
+    document["data"]["default"] = {{"class", kProfileAlias},
+                                   {"fields", {{"quality", "medium"}, {"legacyField", "kept"}, {"caughtTime", 7}}}};
     fs::create_directories(dataDir_);
     writeText(fileOf("UserData"), document.dump());
 

@@ -87,8 +87,8 @@ TEST_F(LanguageFromEnvironment, TheFirstNonEmptyOfLcAllLcMessagesAndLangDecides)
     };
     for (const auto& c : cases) {
         set(c.all, c.messages, c.lang);
-        EXPECT_EQ(rt::systemLanguage(), c.code) << c.all.value_or("-") << " " << c.messages.value_or("-") << " "
-                                                << c.lang.value_or("-");
+        EXPECT_EQ(rt::systemLanguage(), c.code)
+            << c.all.value_or("-") << " " << c.messages.value_or("-") << " " << c.lang.value_or("-");
     }
 }
 

@@ -71,7 +71,8 @@ TEST_F(Links, OnlyPlainWebAddressesAreOpened) {
 TEST_F(Links, EveryLinkIsKeptAndTakenOnlyOnce) {
     rt::openLink("https://a.test/", "_blank");
     rt::openLink("https://b.test/", "_top");
-    EXPECT_EQ(rt::takeNewLinks(), (std::vector<rt::OpenedLink>{{"https://a.test/", "_blank"}, {"https://b.test/", "_top"}}));
+    EXPECT_EQ(rt::takeNewLinks(),
+              (std::vector<rt::OpenedLink>{{"https://a.test/", "_blank"}, {"https://b.test/", "_top"}}));
     EXPECT_TRUE(rt::takeNewLinks().empty());
     rt::openLink("https://c.test/");
     EXPECT_EQ(rt::takeNewLinks(), (std::vector<rt::OpenedLink>{{"https://c.test/", "_blank"}}));

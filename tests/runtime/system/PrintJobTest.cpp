@@ -113,7 +113,8 @@ TEST_F(PrintJobTest, AJobTakesOnePageOfSomeArea) {
     ASSERT_TRUE(job.start());
     EXPECT_THROW((void)job.send(), rt::Error);
     const auto sprite = redBox(0, 0, 10, 10);
-    for (const rt::Rect& empty : {rt::Rect{0, 0, 0, 10}, rt::Rect{0, 0, 10, -1}, rt::Rect{0, 0, std::numeric_limits<double>::infinity(), 10}})
+    for (const rt::Rect& empty :
+         {rt::Rect{0, 0, 0, 10}, rt::Rect{0, 0, 10, -1}, rt::Rect{0, 0, std::numeric_limits<double>::infinity(), 10}})
         EXPECT_THROW(job.addPage(*sprite, empty), rt::Error);
     job.addPage(*sprite, {0, 0, 10, 10});
     EXPECT_THROW(job.addPage(*sprite, {0, 0, 10, 10}), rt::Error);

@@ -26,16 +26,12 @@ class EnvVar {
 public:
     EnvVar(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
     }
     ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
     }
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
@@ -139,8 +135,10 @@ TEST_F(SaveDialogTest, WhereAHostShowsDialogsZenityAsksAndThePlayerDecides) {
         const std::string bytes = "picture";
         const auto file = rt::saveFileAs({bytes.begin(), bytes.end()}, "dressup.jpg");
         EXPECT_FALSE(rt::modalOpen());
-        const std::string expectedArgs = "--file-selection\n--save\n--confirm-overwrite\n--title=Save the picture\n"
-                                         "--filename=" + (home() / "data" / "pictures" / "dressup.jpg").string() + "\n";
+        const std::string expectedArgs =
+            "--file-selection\n--save\n--confirm-overwrite\n--title=Save the picture\n"
+            "--filename=" +
+            (home() / "data" / "pictures" / "dressup.jpg").string() + "\n";
         EXPECT_EQ(readFile(args), expectedArgs);
         EXPECT_EQ(file.has_value(), c.saved);
         if (c.saved) {

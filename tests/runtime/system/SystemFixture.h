@@ -8,10 +8,6 @@
 // Every system test starts from a fresh run: default services, time 0, empty log.
 class SystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::setLogEcho(false);
-    }
-    void TearDown() override {
-        rt::setLogEcho(true);
-    }
+    void SetUp() override { rt::setLogEcho(false); }
+    void TearDown() override { rt::setLogEcho(true); }
 };

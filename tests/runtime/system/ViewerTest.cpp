@@ -37,8 +37,8 @@ TEST_F(Viewer, LoadedEntriesKeepTheirFirstOrder) {
     rt::registerLoadedEntry("Art_MainMenu", "assets/clips/Art_MainMenu.json");
     rt::registerLoadedEntry("SoundClick");
     rt::registerLoadedEntry("Art_MainMenu", "assets/clips/main/Art_MainMenu.json");
-    EXPECT_EQ(rt::loadedEntries(), (std::vector<rt::LoadedEntry>{{"Art_MainMenu", "assets/clips/main/Art_MainMenu.json"},
-                                                                 {"SoundClick", ""}}));
+    EXPECT_EQ(rt::loadedEntries(), (std::vector<rt::LoadedEntry>{
+                                       {"Art_MainMenu", "assets/clips/main/Art_MainMenu.json"}, {"SoundClick", ""}}));
     rt::clearLoadedEntries();
     EXPECT_TRUE(rt::loadedEntries().empty());
 }

@@ -26,10 +26,12 @@ std::shared_ptr<Clip> clipAt(int frame) {
 TEST_F(TweenTest, AnItemStepRunsTheFramesLinearlyToTheEndLabelAtTheNearestWholeFrame) {
     auto clip = clipAt(3);
     int completedOnFrame = 0;
-    tweens().to(clip, 1.0, {},
-                {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&] { completedOnFrame = clip->currentFrameNumber(); }});
+    tweens().to(clip, 1.0, {}, {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&] {
+                                    completedOnFrame = clip->currentFrameNumber();
+                                }});
     // Frame 3 + 10 * tick / 30, rounded.
-    const std::vector<std::pair<int, int>> frameAtTick{{1, 3}, {2, 4}, {4, 4}, {5, 5}, {15, 8}, {28, 12}, {29, 13}, {30, 13}};
+    const std::vector<std::pair<int, int>> frameAtTick{{1, 3},  {2, 4},   {4, 4},   {5, 5},
+                                                       {15, 8}, {28, 12}, {29, 13}, {30, 13}};
     int ticks = 0;
     for (auto [at, frame] : frameAtTick) {
         tick(at - ticks);
@@ -74,11 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweenTest, ACompletionThatJumpsTheSameClipOnSticks) {
     auto clip = clipAt(3);
     std::vector<std::string> done;
-    tweens().to(clip, 1.0, {},
-                {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&] {
-                     done.push_back("finish add egg");
-                     clip->stopAt("3start");
-                 }});
+    tweens().to(clip, 1.0, {}, {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&] {
+                                    done.push_back("finish add egg");
+                                    clip->stopAt("3start");
+                                }});
     tick(30);
     EXPECT_EQ(done, std::vector<std::string>{"finish add egg"});
     EXPECT_EQ(clip->currentFrameNumber(), 15);
@@ -98,8 +99,9 @@ TEST_F(TweenTest, ARestartedAnimationOfTheSameClipReportsOnlyOnce) {
     std::vector<std::string> reports;
     auto cream = [&](const char* name) {
         clip->stopAt("1start");
-        tweens().to(clip, 1.0, {},
-                    {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&reports, name] { reports.push_back(name); }});
+        tweens().to(clip, 1.0, {}, {.ease = Ease::Linear, .toFrame = "1end", .onComplete = [&reports, name] {
+                                        reports.push_back(name);
+                                    }});
     };
     cream("first");
     tick(10);
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Tween, FrameActionStopsTheTween,
                          ::testing::Values(ActionCase{"cancelAll", 8, 1.0, [](auto&) { rt::cancelAllTweens(); }},
                                            ActionCase{"cancelTheClip", 8, 1.0, [](auto& c) { rt::cancelTweens(c); }},
                                            ActionCase{"destroyTheClip", 8, 1.0, [](auto& c) { c->destroy(); }},
-                                           ActionCase{"cancelAllOnTheEndFrame", 13, 0.3, [](auto&) { rt::cancelAllTweens(); }}),
+                                           ActionCase{"cancelAllOnTheEndFrame", 13, 0.3,
+                                                      [](auto&) { rt::cancelAllTweens(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, ATweenStartedByAFrameActionDuringTheStepWaitsForTheNextTick) {

@@ -119,9 +119,8 @@ TEST_F(TweenTest, TheSceneSlideMovesEveryScene660PixelsLeftAndCompletesOnce) {
 TEST_F(TweenTest, ANewScrollOfTheStripTakesOverXAndTheOldOneNeverWritesAgain) {
     auto strip = rt::make<Box>(0);
     int oldCompletions = 0;
-    const rt::TweenId old =
-        tweens().to(strip, 0.5, {{"x", -77}},
-                    {.ease = Ease::QuadInOut, .relative = true, .onComplete = [&] { ++oldCompletions; }});
+    const rt::TweenId old = tweens().to(
+        strip, 0.5, {{"x", -77}}, {.ease = Ease::QuadInOut, .relative = true, .onComplete = [&] { ++oldCompletions; }});
     tick(5);
     // The strip jumps to where the running scroll would end, and scrolls on from there.
     strip->setNumberProperty("x", -77);
@@ -137,7 +136,8 @@ TEST_F(TweenTest, ANewScrollOfTheStripTakesOverXAndTheOldOneNeverWritesAgain) {
 TEST_F(TweenTest, AnOverwrittenPropertyLeavesTheOtherPropertiesRunningToTheirCompletion) {
     auto box = rt::make<Box>(0);
     std::vector<std::string> completed;
-    tweens().to(box, 1.0, {{"x", 100}, {"y", 50}}, {.ease = Ease::Linear, .onComplete = [&] { completed.push_back("xy"); }});
+    tweens().to(box, 1.0, {{"x", 100}, {"y", 50}},
+                {.ease = Ease::Linear, .onComplete = [&] { completed.push_back("xy"); }});
     tick(10);
     tweens().to(box, 2.0, {{"x", -100}}, {.ease = Ease::Linear, .onComplete = [&] { completed.push_back("x"); }});
     tick(20);
@@ -167,10 +167,10 @@ TEST_P(CancelInsideCompletion, StopsTweensStillWaitingInTheSameStep) {
     bool delayFired = false;
     rt::delay(nullptr, 1000, [&] { delayFired = true; });
     tweens().to(a, 0.5, {{"x", 1}}, {.onComplete = [&] {
-                                         completed.push_back("A");
-                                         tweens().cancelTweens(a.get());  // the tween whose completion runs
-                                         c.inCompletionOfA(*b);
-                                     }});
+                    completed.push_back("A");
+                    tweens().cancelTweens(a.get());  // the tween whose completion runs
+                    c.inCompletionOfA(*b);
+                }});
     tweens().to(b, 0.5, {{"x", 1}}, {.onComplete = [&] { completed.push_back("B"); }});
     tweens().to(cc, 0.5, {{"x", 1}}, {.onComplete = [&] { completed.push_back("C"); }});
     b->writes.clear();
@@ -189,15 +189,17 @@ TEST_P(CancelInsideCompletion, StopsTweensStillWaitingInTheSameStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, CancelInsideCompletion,
-    ::testing::Values(CancelCase{"all", [](Box&) { tweens().cancelAllTweens(); }, {"A"}},
-                      CancelCase{"allAfterStartingAnother",
-                                 [](Box&) {
-                                     tweens().to(rt::make<Box>(0), 0, {{"x", 1}}, {.onComplete = [] { ADD_FAILURE() << "cancelled"; }});
-                                     tweens().cancelAllTweens();
-                                 },
-                                 {"A"}},
-                      CancelCase{"oneTarget", [](Box& b) { tweens().cancelTweens(&b); }, {"A", "C"}},
-                      CancelCase{"nothing", [](Box&) {}, {"A", "B", "C"}}),
+    ::testing::Values(
+        CancelCase{"all", [](Box&) { tweens().cancelAllTweens(); }, {"A"}},
+        CancelCase{
+            "allAfterStartingAnother",
+            [](Box&) {
+                tweens().to(rt::make<Box>(0), 0, {{"x", 1}}, {.onComplete = [] { ADD_FAILURE() << "cancelled"; }});
+                tweens().cancelAllTweens();
+            },
+            {"A"}},
+        CancelCase{"oneTarget", [](Box& b) { tweens().cancelTweens(&b); }, {"A", "C"}},
+        CancelCase{"nothing", [](Box&) {}, {"A", "B", "C"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Loss { Freed, Destroyed };
@@ -233,10 +235,8 @@ TEST_P(TargetLost, OtherTargetsGoOnAndShareTheirCompletion) {
     int completions = 0;
     tweens().to(scenes, 1.0, {{"x", -660}}, {.relative = true, .onComplete = [&] { ++completions; }});
     tick(5);
-    if (GetParam() == Loss::Freed)
-        scenes[1].reset();
-    else
-        scenes[1]->destroy();
+    if (GetParam() == Loss::Freed) scenes[1].reset();
+    else scenes[1]->destroy();
     tick(25);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(scenes[0]->x(), -660);
@@ -279,17 +279,27 @@ TEST_P(RefusedCalls, ThrowAndLeaveRunningTweensAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, RefusedCalls,
-    ::testing::Values(
-        BadCall{"unknownProperty", [](auto& b) { tweens().to(b, 1, {{"x", 5}, {"depth", 1}}); },
-                "a tween target has no property \"depth\""},
-        BadCall{"nullTarget",
-                [](auto& b) { tweens().to(std::vector<std::shared_ptr<rt::Object>>{b, nullptr}, 1, {{"x", 5}}); },
-                "a tween target is null"},
-        BadCall{"framesOfABox", [](auto& b) { tweens().to(b, 1, {{"x", 5}}, {.toFrame = "1end"}); },
-                "a frame tween target has no frames"},
-        BadCall{"missingLabel",
-                [](auto&) { tweens().to(rt::make<Clip>(10, std::map<std::string, int>{}), 1, {}, {.toFrame = "1end"}); },
-                "a frame tween target has no frame label \"1end\""}),
+    ::testing::Values(BadCall{"unknownProperty",
+                              [](auto& b) {
+                                  tweens().to(b, 1, {{"x", 5}, {"depth", 1}});
+                              },
+                              "a tween target has no property \"depth\""},
+                      BadCall{"nullTarget",
+                              [](auto& b) {
+                                  tweens().to(std::vector<std::shared_ptr<rt::Object>>{b, nullptr}, 1, {{"x", 5}});
+                              },
+                              "a tween target is null"},
+                      BadCall{"framesOfABox",
+                              [](auto& b) {
+                                  tweens().to(b, 1, {{"x", 5}}, {.toFrame = "1end"});
+                              },
+                              "a frame tween target has no frames"},
+                      BadCall{"missingLabel",
+                              [](auto&) {
+                                  tweens().to(rt::make<Clip>(10, std::map<std::string, int>{}), 1, {},
+                                              {.toFrame = "1end"});
+                              },
+                              "a frame tween target has no frame label \"1end\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, ACompletionThatThrowsEndsAtTheBoundaryAndTheStepGoesOn) {

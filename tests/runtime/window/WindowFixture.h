@@ -99,16 +99,14 @@ protected:
     // Writes each mouse and key event the stage hears as "type target x,y" or
     // "type keyCode/charCode".
     void record() {
-        const std::vector<std::string> mouse = {rt::events::MOUSE_MOVE, rt::events::MOUSE_DOWN,
-                                                rt::events::MOUSE_UP,   rt::events::CLICK,
-                                                rt::events::MOUSE_OUT,  rt::events::MOUSE_OVER};
+        const std::vector<std::string> mouse = {rt::events::MOUSE_MOVE, rt::events::MOUSE_DOWN, rt::events::MOUSE_UP,
+                                                rt::events::CLICK,      rt::events::MOUSE_OUT,  rt::events::MOUSE_OVER};
         for (const std::string& type : mouse)
             stage().addEventListener(type, rt::ListenerToken("record." + type), [this](rt::Event& e) {
                 auto& m = static_cast<rt::MouseEvent&>(e);
                 auto* target = e.targetAs<rt::DisplayObject>();
                 const std::string name = e.targetAs<rt::Stage>() ? "stage" : target ? target->name() : "?";
-                heard_.push_back(e.type() + " " + name + " " +
-                                 std::to_string(static_cast<int>(m.stageX)) + "," +
+                heard_.push_back(e.type() + " " + name + " " + std::to_string(static_cast<int>(m.stageX)) + "," +
                                  std::to_string(static_cast<int>(m.stageY)));
             });
         for (const std::string& type : {rt::events::KEY_DOWN, rt::events::KEY_UP})

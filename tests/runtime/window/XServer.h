@@ -3,8 +3,8 @@
 // itself), the marvesta program started on it, and what a player does there:
 // find the window, look at its pixels, move, press and release the mouse
 // through the server (XTest).
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
@@ -179,10 +179,10 @@ public:
         // -displayfd: the server picks a free display number and writes it to us.
         // -terminate: it ends once its last client has gone, even should this
         // process die without ending it.
-        auto server = Child::spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                                    "-terminate"},
-                                   {}, "/dev/null", fds[1], fds[0]);
+        auto server = Child::spawn(
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+             std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-terminate"},
+            {}, "/dev/null", fds[1], fds[0]);
         close(fds[1]);
         if (!server) {
             close(fds[0]);

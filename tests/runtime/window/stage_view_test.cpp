@@ -33,13 +33,12 @@ TEST_P(WindowSizes, ScaleTheStageToFitBetweenBars) {
     EXPECT_NEAR(back.y, d.y, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, WindowSizes,
-    ::testing::Values(ViewCase{"the stage's own size", 660, 480, {0, 0, 660, 480}},
-                      ViewCase{"twice the size", 1320, 960, {0, 0, 1320, 960}},
-                      ViewCase{"wider: bars left and right", 1320, 600, {247, 0, 825, 600}},
-                      ViewCase{"taller: bars above and below", 660, 960, {0, 240, 660, 480}},
-                      ViewCase{"smaller", 330, 240, {0, 0, 330, 240}}));
+INSTANTIATE_TEST_SUITE_P(Window, WindowSizes,
+                         ::testing::Values(ViewCase{"the stage's own size", 660, 480, {0, 0, 660, 480}},
+                                           ViewCase{"twice the size", 1320, 960, {0, 0, 1320, 960}},
+                                           ViewCase{"wider: bars left and right", 1320, 600, {247, 0, 825, 600}},
+                                           ViewCase{"taller: bars above and below", 660, 960, {0, 240, 660, 480}},
+                                           ViewCase{"smaller", 330, 240, {0, 0, 330, 240}}));
 
 TEST(StageView, APointOnABarLiesOffTheStage) {
     rt::StageView view(660, 480);

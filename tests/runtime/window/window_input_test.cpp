@@ -44,8 +44,8 @@ TEST_F(WindowInput, APressSendsTheHeldMoveFirstAndAClickFollowsTheRelease) {
     motion(120, 120);
     button(true, 120, 120);
     button(false, 120, 120);
-    EXPECT_THAT(heard(), ElementsAre("mouseMove button 120,120", "mouseOver button 120,120",
-                                     "mouseDown button 120,120", "mouseUp button 120,120", "click button 120,120"));
+    EXPECT_THAT(heard(), ElementsAre("mouseMove button 120,120", "mouseOver button 120,120", "mouseDown button 120,120",
+                                     "mouseUp button 120,120", "click button 120,120"));
 }
 
 struct Release {
@@ -76,14 +76,18 @@ TEST_P(Releases, OfAPressOnTheButtonArriveWherePlayersLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, Releases,
-    ::testing::Values(
-        Release{"on the button", 247 + 190, 150, {"mouseUp button 152,120", "click button 152,120"}},
-        Release{"elsewhere on the stage", 247 + 500, 450,
-                {"mouseMove stage 400,360", "mouseOut button 400,360", "mouseOver stage 400,360",
-                 "mouseUp stage 400,360"}},
-        Release{"on a bar beside the stage: a stage mouse up, no click", 100, 150, {"mouseUp stage 152,120"}},
-        Release{"outside the window: a stage mouse up, then nothing under the pointer", -40, 900,
-                {"mouseUp stage 152,120", "mouseOut button 152,120"}}));
+    ::testing::Values(Release{"on the button", 247 + 190, 150, {"mouseUp button 152,120", "click button 152,120"}},
+                      Release{"elsewhere on the stage",
+                              247 + 500,
+                              450,
+                              {"mouseMove stage 400,360", "mouseOut button 400,360", "mouseOver stage 400,360",
+                               "mouseUp stage 400,360"}},
+                      Release{
+                          "on a bar beside the stage: a stage mouse up, no click", 100, 150, {"mouseUp stage 152,120"}},
+                      Release{"outside the window: a stage mouse up, then nothing under the pointer",
+                              -40,
+                              900,
+                              {"mouseUp stage 152,120", "mouseOut button 152,120"}}));
 
 TEST_F(WindowInput, LosingTheFocusWithTheButtonHeldReleasesIt) {
     openWithButton();
@@ -144,8 +148,7 @@ protected:
         openWithButton();
         auto menu = rt::make<rt::ContextMenu>();
         item_ = std::make_shared<rt::ContextMenuItem>("MoreGame: localhost");
-        item_->addEventListener(rt::events::SELECT, rt::ListenerToken("selected"),
-                                [this](rt::Event&) { ++selected_; });
+        item_->addEventListener(rt::events::SELECT, rt::ListenerToken("selected"), [this](rt::Event&) { ++selected_; });
         menu->addCustomItem(item_);
         button_->setContextMenu(menu);
     }

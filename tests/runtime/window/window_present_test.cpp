@@ -24,12 +24,33 @@ TEST_F(WindowPresents, OnlyAChangedFrameAnExposeOrAResizeIsShown) {
         std::uint64_t presents;  // the presents it makes
     };
     const std::vector<Step> steps{
-        {"a box that moves", [&] { box->setX(130); host().tick(); }, 1},
-        {"ticks after it", [&] { host().tick(); host().tick(); }, 0},
-        {"a box moved and back within a tick", [&] { box->setX(140); box->setX(130); host().tick(); }, 0},
+        {"a box that moves",
+         [&] {
+             box->setX(130);
+             host().tick();
+         },
+         1},
+        {"ticks after it",
+         [&] {
+             host().tick();
+             host().tick();
+         },
+         0},
+        {"a box moved and back within a tick",
+         [&] {
+             box->setX(140);
+             box->setX(130);
+             host().tick();
+         },
+         0},
         {"the window exposed", [&] { windowEvent(SDL_WINDOWEVENT_EXPOSED); }, 1},
         {"the window resized", [&] { windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); }, 1},
-        {"a box hidden", [&] { box->setVisible(false); host().tick(); }, 1},
+        {"a box hidden",
+         [&] {
+             box->setVisible(false);
+             host().tick();
+         },
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

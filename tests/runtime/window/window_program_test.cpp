@@ -120,7 +120,8 @@ protected:
         XImage* image = XGetImage(x_->x(), window_, 0, 0, kW, kH, AllPlanes, ZPixmap);
         if (!image) return pixels;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
+            for (int x = 0; x < kW; ++x)
+                pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
         XDestroyImage(image);
         return pixels;
     }
@@ -148,8 +149,8 @@ TEST_F(WindowProgram, ShowsTheGameAsTheHeadlessHostDrawsItAndAClickThroughTheSer
     auto changedByTheClick = [&](std::size_t i) { return !near(before[i], after[i]); };
     std::size_t changed = 0;
     for (std::size_t i = 0; i < before.size(); ++i) changed += changedByTheClick(i) ? 1 : 0;
-    ASSERT_GT(changed, 50u)
-        << "a click at (" << kClickX << ", " << kClickY << ") changes nothing on the game's first screen any more";
+    ASSERT_GT(changed, 50u) << "a click at (" << kClickX << ", " << kClickY
+                            << ") changes nothing on the game's first screen any more";
 
     // With the GPU renderer SDL picks. The system GL driver, unloaded at exit,
     // leaves allocations the leak checker cannot tell from ours: not checked here.

@@ -62,9 +62,7 @@ void AbstractCookingItem::reset() {
     _item->setMouseEnabled(false);
 }
 
-void AbstractCookingItem::move(rt::Point p) {
-    _item->setPosition(p.x, p.y);
-}
+void AbstractCookingItem::move(rt::Point p) { _item->setPosition(p.x, p.y); }
 
 void AbstractCookingItem::setTopLevel() {
     if (rt::Container* parent = _item->parent()) parent->setChildIndex(_item, parent->numChildren() - 1);
@@ -76,9 +74,7 @@ void AbstractCookingItem::returnLevel() {
         parent->setChildIndex(_item, std::clamp(_level, 0, parent->numChildren() - 1));
 }
 
-void AbstractCookingItem::initActionArr() {
-    _actionArr.clear();
-}
+void AbstractCookingItem::initActionArr() { _actionArr.clear(); }
 
 void AbstractCookingItem::initEvent() {
     _item->addEventListener(rt::events::CLICK, this, &AbstractCookingItem::onPressHandler);
@@ -100,13 +96,9 @@ void AbstractCookingItem::onPressHandler(rt::MouseEvent&) {}
 void AbstractCookingItem::onMouseUpHandler(rt::MouseEvent&) {}
 void AbstractCookingItem::onMouseDownHandler(rt::MouseEvent&) {}
 
-void AbstractCookingItem::onOverHandler(rt::MouseEvent&) {
-    _item->setHandCursor(_isClick);
-}
+void AbstractCookingItem::onOverHandler(rt::MouseEvent&) { _item->setHandCursor(_isClick); }
 
-void AbstractCookingItem::onOutHandler(rt::MouseEvent&) {
-    _item->setHandCursor(false);
-}
+void AbstractCookingItem::onOutHandler(rt::MouseEvent&) { _item->setHandCursor(false); }
 
 void AbstractCookingItem::reportAction(const std::string& code) {
     EventCooking event(EventCooking::FINISH_ACTION, code);
@@ -117,13 +109,12 @@ rt::TweenId AbstractCookingItem::playTimedAction(const std::string& startLabel, 
                                                  double seconds, std::function<void()> onComplete) {
     _item->stopAt(startLabel);
     auto weak = weakSelf<AbstractCookingItem>();
-    return rt::Tweens::instance().to(_item, seconds, {},
-                                     {.ease = rt::Ease::Linear,
-                                      .toFrame = endLabel,
-                                      .onComplete = [weak, done = std::move(onComplete)] {
-                                          auto item = weak.lock();
-                                          if (item && !item->isDestroyed() && done) done();
-                                      }});
+    return rt::Tweens::instance().to(
+        _item, seconds, {},
+        {.ease = rt::Ease::Linear, .toFrame = endLabel, .onComplete = [weak, done = std::move(onComplete)] {
+             auto item = weak.lock();
+             if (item && !item->isDestroyed() && done) done();
+         }});
 }
 
 }  // namespace mirel

@@ -34,8 +34,8 @@ namespace mirel {
 // When a simple item's clip goes to its emptied picture, frame 2.
 enum class EmptiedFrame {
     Never,
-    WhenTaken,     // while it is hidden by the click
-    WhenPutBack,   // as it comes back
+    WhenTaken,    // while it is hidden by the click
+    WhenPutBack,  // as it comes back
 };
 
 template <class Derived>

@@ -2,9 +2,8 @@
 // The two-egg bowl: a small bowl of two eggs that stays in view. Each armed
 // click takes one egg: the egg sound, the bowl one egg emptier (frame 2 after
 // the first, 3 after the second), the arrow hidden, the bowl disarmed with its
-// hand cursor gone (the pointer may still rest on it), and "add item" reported, so the scene sees the new frame when the report comes.
-// The scene arms it again for the second egg. An armed click with no egg left
-// does nothing.
+// hand cursor gone (the pointer may still rest on it), and "add item" reported, so the scene sees the new frame when
+// the report comes. The scene arms it again for the second egg. An armed click with no egg left does nothing.
 //
 // Four scenes break eggs from one; each has its own class of the name
 // ItemEggBowl over this template, differing only in the constant it sends:

@@ -4,7 +4,8 @@
 
 namespace mirel {
 
-AbstractCookingScene::AbstractCookingScene(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager)
+AbstractCookingScene::AbstractCookingScene(std::shared_ptr<rt::Container> root,
+                                           std::shared_ptr<IconManager> iconManager)
     : _root(std::move(root)), _iconManager(std::move(iconManager)) {}
 
 void AbstractCookingScene::init() {
@@ -17,7 +18,8 @@ void AbstractCookingScene::init() {
 
 void AbstractCookingScene::initSceneEvent() {
     for (const auto& item : _itemArr)
-        if (item) item->addEventListener(EventCooking::FINISH_ACTION, this, &AbstractCookingScene::onFinishActionHandler);
+        if (item)
+            item->addEventListener(EventCooking::FINISH_ACTION, this, &AbstractCookingScene::onFinishActionHandler);
 }
 
 void AbstractCookingScene::removeSceneEvent() {
@@ -51,8 +53,12 @@ void AbstractCookingScene::removeScene() {
 
 double AbstractCookingScene::x() const { return _scene ? _scene->x() : 0; }
 double AbstractCookingScene::y() const { return _scene ? _scene->y() : 0; }
-void AbstractCookingScene::setX(double value) { if (_scene) _scene->setX(value); }
-void AbstractCookingScene::setY(double value) { if (_scene) _scene->setY(value); }
+void AbstractCookingScene::setX(double value) {
+    if (_scene) _scene->setX(value);
+}
+void AbstractCookingScene::setY(double value) {
+    if (_scene) _scene->setY(value);
+}
 
 std::optional<double> AbstractCookingScene::numberProperty(const std::string& name) const {
     if (!_scene) return std::nullopt;
@@ -72,9 +78,7 @@ bool AbstractCookingScene::setNumberProperty(const std::string& name, double val
 void AbstractCookingScene::onFinishActionHandler(EventCooking&) {}
 void AbstractCookingScene::initScene() {}
 
-void AbstractCookingScene::initItemArr() {
-    _itemArr.clear();
-}
+void AbstractCookingScene::initItemArr() { _itemArr.clear(); }
 
 void AbstractCookingScene::changeScene() {
     EventCooking event(EventCooking::CHANGE_SCENE);

@@ -73,11 +73,11 @@ protected:
     // Dispatches "change scene" on the scene.
     void changeScene();
 
-    std::shared_ptr<rt::Container> _root;                       // the scene container
-    std::shared_ptr<rt::Container> _scene;                      // the scene's art
+    std::shared_ptr<rt::Container> _root;                        // the scene container
+    std::shared_ptr<rt::Container> _scene;                       // the scene's art
     std::vector<std::shared_ptr<AbstractCookingItem>> _itemArr;  // in the order the steps name them
-    std::shared_ptr<rt::DisplayObject> _background;             // the art's "background", hidden
-    std::shared_ptr<IconManager> _iconManager;                  // shared by every scene of the recipe
+    std::shared_ptr<rt::DisplayObject> _background;              // the art's "background", hidden
+    std::shared_ptr<IconManager> _iconManager;                   // shared by every scene of the recipe
 };
 
 }  // namespace mirel

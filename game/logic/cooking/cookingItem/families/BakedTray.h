@@ -98,7 +98,7 @@ protected:
         take();
     }
 
-    int _putNum = 0;  // pieces put on the plate so far
+    int _putNum = 0;                                                // pieces put on the plate so far
     std::vector<std::shared_ptr<rt::Clip>> _pieceArr;               // piece 1 first
     std::vector<std::shared_ptr<rt::InteractiveObject>> _arrowArr;  // over piece 1 first
     std::shared_ptr<rt::Clip> _carried;                             // being carried, or null

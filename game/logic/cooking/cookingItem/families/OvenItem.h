@@ -177,7 +177,7 @@ private:
         _onBtn->removeEventListener(rt::events::MOUSE_OUT, this, &OvenItem::onSwitchOut);
     }
 
-    int _clickNum = 0;                        // accepted clicks on the oven
+    int _clickNum = 0;                              // accepted clicks on the oven
     std::shared_ptr<rt::InteractiveObject> _onBtn;  // the switch, taken at the close
 };
 
@@ -306,7 +306,7 @@ private:
         if (auto* piece = dynamic_cast<rt::InteractiveObject*>(event.currentTarget())) piece->setHandCursor(false);
     }
 
-    std::vector<std::shared_ptr<rt::Clip>> _pieces;        // in offering order
+    std::vector<std::shared_ptr<rt::Clip>> _pieces;               // in offering order
     std::vector<std::shared_ptr<rt::InteractiveObject>> _arrows;  // the inner arrow of each piece
     std::shared_ptr<rt::Clip> _currCake;
     int _clickNum = 0;        // pieces offered so far

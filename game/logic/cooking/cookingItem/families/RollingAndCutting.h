@@ -132,12 +132,12 @@ public:
     static constexpr std::size_t WAIT_FIRST = 0;
     static constexpr std::size_t WAIT_ICON_2 = 1;
     static constexpr std::size_t WAIT_ICON_1 = 2;
-    static constexpr std::size_t ROLL = 3;                 // + roll index from 0
+    static constexpr std::size_t ROLL = 3;  // + roll index from 0
     static constexpr std::size_t CUT_READY = 3 + R;
-    static constexpr std::size_t CUT = 4 + R;              // + cut index from 0
-    static constexpr std::size_t OFFER = 4 + R + P;        // + piece index from 0
+    static constexpr std::size_t CUT = 4 + R;        // + cut index from 0
+    static constexpr std::size_t OFFER = 4 + R + P;  // + piece index from 0
     static constexpr std::size_t DONE = 4 + R + 2 * P;
-    static constexpr std::size_t TAKEN = 5 + R + 2 * P;    // + piece index from 0
+    static constexpr std::size_t TAKEN = 5 + R + 2 * P;  // + piece index from 0
 
 protected:
     void initActionArr() override {
@@ -194,16 +194,17 @@ private:
 
     void cut(int k) {
         PlaySounds::instance()->playSound(PlaySounds::SOUND_USE_MODEL);
-        playTimedAction(std::to_string(R + k) + "start", std::to_string(R + k) + "end", Derived::CUT_SECONDS, [this, k] {
-            // The cut frames may not hold the inner pin at all.
-            if (auto pin = innerPin()) pin->stop();
-            setModelTakesPresses(true);
-            const auto& piece = _pieceArr[static_cast<std::size_t>(k - 1)];
-            piece->setVisible(true);
-            if (auto mc = piece->template childByNameAs<rt::Clip>("mc")) mc->stopAt(1);
-            if (k == P) _actionArr[OFFER]();
-            reportAction(Derived::cutCode());
-        });
+        playTimedAction(std::to_string(R + k) + "start", std::to_string(R + k) + "end", Derived::CUT_SECONDS,
+                        [this, k] {
+                            // The cut frames may not hold the inner pin at all.
+                            if (auto pin = innerPin()) pin->stop();
+                            setModelTakesPresses(true);
+                            const auto& piece = _pieceArr[static_cast<std::size_t>(k - 1)];
+                            piece->setVisible(true);
+                            if (auto mc = piece->template childByNameAs<rt::Clip>("mc")) mc->stopAt(1);
+                            if (k == P) _actionArr[OFFER]();
+                            reportAction(Derived::cutCode());
+                        });
     }
 
     void offerPiece(int k) {

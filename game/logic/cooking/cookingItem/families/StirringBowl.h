@@ -33,8 +33,8 @@
 #include <utility>
 
 #include "game/events/EventProgressBar.h"
-#include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/logic/cooking/ActionProgressBar.h"
+#include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "game/ui/components/PlaySounds.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Object.h"

@@ -90,8 +90,7 @@ void CookieScene2::step7() {
             stopDrawing();
             changeScene();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -26,18 +26,14 @@ CupCakeScene1::CupCakeScene1(std::shared_ptr<rt::Container> root, std::shared_pt
 
 void CupCakeScene1::init() {
     AbstractCookingScene::init();
-    _stirring = rt::make<Stirring>(_progressBar, _circularMc,
-                                   Stirring::Hooks{
-                                       .moveStirrer =
-                                           [this](rt::Point stage) {
-                                               _bowl->updateStirrer(_bowl->item()->globalToLocal(stage));
-                                           },
-                                       .stepBowl = [this](EventProgressBar&) {
-                                           stepStirringLoop(*_bowl->item(), "5start", "5end", 3);
-                                       },
-                                       .finished = [this] { step10(); },
-                                       .mouseUp = {},
-                                   });
+    _stirring = rt::make<Stirring>(
+        _progressBar, _circularMc,
+        Stirring::Hooks{
+            .moveStirrer = [this](rt::Point stage) { _bowl->updateStirrer(_bowl->item()->globalToLocal(stage)); },
+            .stepBowl = [this](EventProgressBar&) { stepStirringLoop(*_bowl->item(), "5start", "5end", 3); },
+            .finished = [this] { step10(); },
+            .mouseUp = {},
+        });
     _sugar->startAction();
 }
 

@@ -29,18 +29,14 @@ CupCakeScene2::CupCakeScene2(std::shared_ptr<rt::Container> root, std::shared_pt
 
 void CupCakeScene2::init() {
     AbstractCookingScene::init();
-    _stirring = rt::make<Stirring>(_progressBar, _circularMc,
-                                   Stirring::Hooks{
-                                       .moveStirrer =
-                                           [this](rt::Point stage) {
-                                               _bigBowl->updateStirrer(_bigBowl->item()->globalToLocal(stage));
-                                           },
-                                       .stepBowl = [this](EventProgressBar&) {
-                                           stepStirringLoop(*_bigBowl->item(), "3start", "3end", 3);
-                                       },
-                                       .finished = [this] { step8(); },
-                                       .mouseUp = [this] { step9(); },
-                                   });
+    _stirring = rt::make<Stirring>(
+        _progressBar, _circularMc,
+        Stirring::Hooks{
+            .moveStirrer = [this](rt::Point stage) { _bigBowl->updateStirrer(_bigBowl->item()->globalToLocal(stage)); },
+            .stepBowl = [this](EventProgressBar&) { stepStirringLoop(*_bigBowl->item(), "3start", "3end", 3); },
+            .finished = [this] { step8(); },
+            .mouseUp = [this] { step9(); },
+        });
     _smallBowl->startAction();
 }
 

@@ -67,10 +67,10 @@ private:
     std::shared_ptr<ActionProgressBar> _progressBar;
     std::shared_ptr<rt::Clip> _circularMc;
     std::shared_ptr<Stirring> _stirring;
-    bool _isClickBigBowl = false;  // from the end of stirring to the next stage mouse up
-    int _fillCakeNum = 0;          // cups filled
+    bool _isClickBigBowl = false;     // from the end of stirring to the next stage mouse up
+    int _fillCakeNum = 0;             // cups filled
     bool _firstCupIconShown = false;  // the strip has advanced for the first cup
-    std::uint64_t _timeId = 0;     // the pending 100 ms delay; 0: none
+    std::uint64_t _timeId = 0;        // the pending 100 ms delay; 0: none
 
     std::shared_ptr<cupCakeItems::scene2::ItemSmallBowl> _smallBowl;
     std::shared_ptr<cupCakeItems::scene2::ItemFlour> _flour;

@@ -38,7 +38,9 @@ std::shared_ptr<ItemMilk> PuddingScene1::milk() const { return std::static_point
 std::shared_ptr<ItemBoiler> PuddingScene1::boiler() const {
     return std::static_pointer_cast<ItemBoiler>(_itemArr.at(BOILER));
 }
-std::shared_ptr<ItemSpoon> PuddingScene1::spoon() const { return std::static_pointer_cast<ItemSpoon>(_itemArr.at(SPOON)); }
+std::shared_ptr<ItemSpoon> PuddingScene1::spoon() const {
+    return std::static_pointer_cast<ItemSpoon>(_itemArr.at(SPOON));
+}
 std::shared_ptr<ItemGascooker> PuddingScene1::gascooker() const {
     return std::static_pointer_cast<ItemGascooker>(_itemArr.at(GASCOOKER));
 }

@@ -26,7 +26,8 @@ void PuddingScene2::init() {
     _stirring = rt::make<Stirring>(
         _progressBar, _circularMc,
         Stirring::Hooks{
-            .moveStirrer = [this](rt::Point stagePoint) { boiler()->updateStirrer(boiler()->item()->globalToLocal(stagePoint)); },
+            .moveStirrer =
+                [this](rt::Point stagePoint) { boiler()->updateStirrer(boiler()->item()->globalToLocal(stagePoint)); },
             .stepBowl = [this](EventProgressBar& event) { boiler()->stepStirring(event.currProgress()); },
             .finished = [this] { changeScene(); },
             .mouseUp = nullptr,
@@ -44,7 +45,8 @@ void PuddingScene2::initItemArr() {
     AbstractCookingScene::initItemArr();
     auto clip = [this](const char* name) { return _scene->childByNameAs<rt::Clip>(name); };
     _itemArr.push_back(rt::make<ItemButtercup>(clip("butterCupMc"), clip("step1")));
-    _itemArr.push_back(rt::make<ItemBoiler>(clip("boilerMc"), clip("step6"), clip("rotationIcon_1"), clip("rotationIcon_2")));
+    _itemArr.push_back(
+        rt::make<ItemBoiler>(clip("boilerMc"), clip("step6"), clip("rotationIcon_1"), clip("rotationIcon_2")));
     _itemArr.push_back(rt::make<ItemSugar>(clip("sugarMc"), clip("step2")));
     _itemArr.push_back(rt::make<ItemFlour>(clip("flourMc"), clip("step3")));
     _itemArr.push_back(rt::make<ItemVanilla>(clip("vanillaMc"), clip("step4")));

@@ -33,7 +33,9 @@ public:
     void destroy() override;
 
     [[nodiscard]] std::shared_ptr<puddingItems::scene2::ItemBoiler> boiler() const;
-    [[nodiscard]] const std::shared_ptr<AbstractCookingItem>& item(int index) const { return _itemArr.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const std::shared_ptr<AbstractCookingItem>& item(int index) const {
+        return _itemArr.at(static_cast<std::size_t>(index));
+    }
     // Stirring is under way.
     [[nodiscard]] bool isCircular() const { return _stirring && _stirring->isCircular(); }
     // Held stirring moves so far.

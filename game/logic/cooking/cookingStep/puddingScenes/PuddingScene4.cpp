@@ -40,7 +40,9 @@ std::shared_ptr<ItemPudding> PuddingScene4::pudding(int n) const {
     return std::static_pointer_cast<ItemPudding>(_itemArr.at(n == 1 ? PUDDING_1 : PUDDING_2));
 }
 std::shared_ptr<ItemDish> PuddingScene4::dish() const { return std::static_pointer_cast<ItemDish>(_itemArr.at(DISH)); }
-std::shared_ptr<ItemSauce> PuddingScene4::sauce() const { return std::static_pointer_cast<ItemSauce>(_itemArr.at(SAUCE)); }
+std::shared_ptr<ItemSauce> PuddingScene4::sauce() const {
+    return std::static_pointer_cast<ItemSauce>(_itemArr.at(SAUCE));
+}
 
 void PuddingScene4::onFinishActionHandler(EventCooking& event) {
     using Code = CookingActionPudding;

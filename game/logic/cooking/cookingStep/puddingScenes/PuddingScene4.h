@@ -54,9 +54,9 @@ private:
     void onPuddingOutHandler(rt::MouseEvent& event);
     [[nodiscard]] Item puddingOf(const rt::Event& event) const;
 
-    int _pickMoldNum = 0;     // moulds turned out on the dish
-    int _openMoldNum = 0;     // moulds lifted off
-    int _addSauceNum = 0;     // puddings with their sauce
+    int _pickMoldNum = 0;         // moulds turned out on the dish
+    int _openMoldNum = 0;         // moulds lifted off
+    int _addSauceNum = 0;         // puddings with their sauce
     bool _sauceIconDone = false;  // the strip has advanced for the jug
 };
 

@@ -18,7 +18,8 @@ ItemCup::ItemCup(std::shared_ptr<rt::Clip> item) : AbstractCookingItem(std::move
 void ItemCup::init() {
     AbstractCookingItem::init();
     _cupMc = _item->childByNameAs<rt::Clip>("cupMc");
-    _parts.wire(this, _cupMc, [this] { return _isClickCup; }, [this] { onCupClick(); }, [this] { onCupOver(); });
+    _parts.wire(
+        this, _cupMc, [this] { return _isClickCup; }, [this] { onCupClick(); }, [this] { onCupOver(); });
 }
 
 void ItemCup::destroy() {
@@ -64,8 +65,6 @@ void ItemCup::onCupClick() {
     ++_clickCupNum;
 }
 
-void ItemCup::onCupOver() {
-    rt::log(std::string("isClickCup = ") + (_isClickCup ? "true" : "false"));
-}
+void ItemCup::onCupOver() { rt::log(std::string("isClickCup = ") + (_isClickCup ? "true" : "false")); }
 
 }  // namespace mirel::cocktailItems::scene1

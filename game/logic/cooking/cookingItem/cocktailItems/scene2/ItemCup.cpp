@@ -25,9 +25,12 @@ void ItemCup::init() {
     _coverMc = _item->childByNameAs<rt::Clip>("coverMc");
     _bottleMc = _item->childByNameAs<rt::Clip>("bottleMc");
     if (_bottleMc) _bottleMc->setMouseChildren(false);
-    _parts.wire(this, _iceBucket, [this] { return _isClickBucket; }, [this] { onBucketClick(); });
-    _parts.wire(this, _coverMc, [this] { return _isClickCover; }, [this] { onCoverClick(); });
-    _parts.wire(this, _bottleMc, [this] { return _isClickBottle; }, [this] { onBottleClick(); });
+    _parts.wire(
+        this, _iceBucket, [this] { return _isClickBucket; }, [this] { onBucketClick(); });
+    _parts.wire(
+        this, _coverMc, [this] { return _isClickCover; }, [this] { onCoverClick(); });
+    _parts.wire(
+        this, _bottleMc, [this] { return _isClickBottle; }, [this] { onBottleClick(); });
 }
 
 void ItemCup::destroy() {

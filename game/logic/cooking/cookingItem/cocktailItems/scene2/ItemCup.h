@@ -28,8 +28,8 @@ namespace mirel::cocktailItems::scene2 {
 
 class ItemCup final : public AbstractCookingItem {
 public:
-    ItemCup(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow, std::shared_ptr<rt::Clip> rotationIcon1,
-            std::shared_ptr<rt::Clip> rotationIcon2);
+    ItemCup(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow,
+            std::shared_ptr<rt::Clip> rotationIcon1, std::shared_ptr<rt::Clip> rotationIcon2);
     void init() override;
     // The parts' listeners and the icons, then the base.
     void destroy() override;

@@ -14,7 +14,8 @@ void ItemGlass::init() {
     _iceBucket = _item->childByNameAs<rt::Clip>("iceBucketMc");
     // The bucket is hit as one piece once the glass lets its children hear the mouse.
     if (_iceBucket) _iceBucket->setMouseChildren(false);
-    _parts.wire(this, _iceBucket, [this] { return _isClickBucket; }, [this] { onBucketClick(); });
+    _parts.wire(
+        this, _iceBucket, [this] { return _isClickBucket; }, [this] { onBucketClick(); });
 }
 
 void ItemGlass::destroy() {

@@ -15,7 +15,8 @@ ItemBowl::ItemBowl(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> ste
 void ItemBowl::init() {
     AbstractCookingItem::init();
     _cherryArr.clear();
-    for (int i = 1; i <= _cherryNum; ++i) _cherryArr.push_back(_item->childByNameAs<rt::Clip>("mc_" + std::to_string(i)));
+    for (int i = 1; i <= _cherryNum; ++i)
+        _cherryArr.push_back(_item->childByNameAs<rt::Clip>("mc_" + std::to_string(i)));
 }
 
 void ItemBowl::destroy() {
@@ -24,9 +25,7 @@ void ItemBowl::destroy() {
     AbstractCookingItem::destroy();
 }
 
-std::shared_ptr<rt::Clip> ItemBowl::cherry() const {
-    return _cherryArr.size() > 1 ? _cherryArr[1] : nullptr;
-}
+std::shared_ptr<rt::Clip> ItemBowl::cherry() const { return _cherryArr.size() > 1 ? _cherryArr[1] : nullptr; }
 
 void ItemBowl::initActionArr() {
     AbstractCookingItem::initActionArr();

@@ -13,7 +13,8 @@ constexpr double ADD_SECONDS = 1.0;
 constexpr double STROKE_SECONDS = 0.5;
 }  // namespace
 
-ItemBigBowl::ItemBigBowl(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> icon1, std::shared_ptr<rt::Clip> icon2)
+ItemBigBowl::ItemBigBowl(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> icon1,
+                         std::shared_ptr<rt::Clip> icon2)
     : AbstractCookingItem(std::move(item)), _icons(std::move(icon1), std::move(icon2)) {}
 
 void ItemBigBowl::destroy() {

@@ -67,7 +67,8 @@ void ItemBox::onDonutClickHandler(rt::MouseEvent& event) {
 }
 
 void ItemBox::onDonutOverHandler(rt::MouseEvent& event) {
-    if (auto* donut = dynamic_cast<rt::InteractiveObject*>(event.currentTarget())) donut->setHandCursor(donut->mouseEnabled());
+    if (auto* donut = dynamic_cast<rt::InteractiveObject*>(event.currentTarget()))
+        donut->setHandCursor(donut->mouseEnabled());
 }
 
 void ItemBox::onDonutOutHandler(rt::MouseEvent& event) {

@@ -24,7 +24,8 @@ void ItemPan::initActionArr() {
     MoveToStove::initActionArr();
     _actionArr.push_back([this] { moveToStove(); });
     _actionArr.push_back([this] {
-        playTimedAction("1start", "1end", OIL_SECONDS, [this] { reportAction(CookingActionDonut::FINISH_ADD_OLIVE_OIL); });
+        playTimedAction("1start", "1end", OIL_SECONDS,
+                        [this] { reportAction(CookingActionDonut::FINISH_ADD_OLIVE_OIL); });
     });
     _actionArr.push_back([this] {
         playTimedAction("2start", "2end", HEAT_SECONDS,

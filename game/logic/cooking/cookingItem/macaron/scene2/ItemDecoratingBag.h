@@ -70,9 +70,9 @@ private:
     bool _isClickOpenBox = false;
     bool _isClickBox = false;
     bool _isClickDish = false;
-    std::shared_ptr<rt::Clip> _openBoxMc;  // the empty bag
-    std::shared_ptr<rt::Clip> _boxMc;      // the filled bag
-    std::shared_ptr<rt::Clip> _dishMc;     // the baking sheet
+    std::shared_ptr<rt::Clip> _openBoxMc;                       // the empty bag
+    std::shared_ptr<rt::Clip> _boxMc;                           // the filled bag
+    std::shared_ptr<rt::Clip> _dishMc;                          // the baking sheet
     std::vector<std::shared_ptr<rt::DisplayObject>> _modelArr;  // the marks "m1".."m4"
 };
 

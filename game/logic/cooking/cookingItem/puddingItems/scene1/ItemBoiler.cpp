@@ -35,7 +35,8 @@ void ItemBoiler::initActionArr() {
 }
 
 void ItemBoiler::addMilk() {
-    playTimedAction("startAddMilk", "addMilkFinish", 1.5, [this] { reportAction(CookingActionPudding::FINISH_ADD_MILK); });
+    playTimedAction("startAddMilk", "addMilkFinish", 1.5,
+                    [this] { reportAction(CookingActionPudding::FINISH_ADD_MILK); });
 }
 
 void ItemBoiler::readyToMove() {
@@ -46,7 +47,8 @@ void ItemBoiler::readyToMove() {
 void ItemBoiler::cue() {
     PlaySounds::instance()->playSound(PlaySounds::SOUND_CUE_MILK);
     _icons.hide();
-    playTimedAction("startCueAction", "finishCueAction", 1.0, [this] { reportAction(CookingActionPudding::FINISH_CUE); });
+    playTimedAction("startCueAction", "finishCueAction", 1.0,
+                    [this] { reportAction(CookingActionPudding::FINISH_CUE); });
 }
 
 }  // namespace mirel::puddingItems::scene1

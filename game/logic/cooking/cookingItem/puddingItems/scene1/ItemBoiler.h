@@ -25,8 +25,8 @@ public:
     // "move complete"
     [[nodiscard]] static const std::string& moveCode();
 
-    ItemBoiler(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow,
-               std::shared_ptr<rt::Clip> iconMc1, std::shared_ptr<rt::Clip> iconMc2);
+    ItemBoiler(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow, std::shared_ptr<rt::Clip> iconMc1,
+               std::shared_ptr<rt::Clip> iconMc2);
     void destroy() override;
 
 protected:

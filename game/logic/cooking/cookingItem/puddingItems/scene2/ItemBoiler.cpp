@@ -28,9 +28,12 @@ void ItemBoiler::destroy() {
 
 void ItemBoiler::initActionArr() {
     AbstractCookingItem::initActionArr();
-    _actionArr.push_back([this] { addIngredient("startAddButter", "addButterFinish", CookingActionPudding::FINISH_ADD_BUTTER); });
-    _actionArr.push_back([this] { addIngredient("startAddSugar", "addSugarFinish", CookingActionPudding::FINISH_ADD_SUGAR); });
-    _actionArr.push_back([this] { addIngredient("startAddFlour", "addFlourFinish", CookingActionPudding::FINISH_ADD_FLOUR); });
+    _actionArr.push_back(
+        [this] { addIngredient("startAddButter", "addButterFinish", CookingActionPudding::FINISH_ADD_BUTTER); });
+    _actionArr.push_back(
+        [this] { addIngredient("startAddSugar", "addSugarFinish", CookingActionPudding::FINISH_ADD_SUGAR); });
+    _actionArr.push_back(
+        [this] { addIngredient("startAddFlour", "addFlourFinish", CookingActionPudding::FINISH_ADD_FLOUR); });
     _actionArr.push_back(
         [this] { addIngredient("startAddVanilla", "addVanillaFinish", CookingActionPudding::FINISH_ADD_VANILLA); });
     _actionArr.push_back([this] {
@@ -44,9 +47,7 @@ void ItemBoiler::addIngredient(const char* startLabel, const char* endLabel, con
     playTimedAction(startLabel, endLabel, ADD_SECONDS, [this, code] { reportAction(code); });
 }
 
-void ItemBoiler::updateStirrer(rt::Point point) {
-    _stirrer.update(point);
-}
+void ItemBoiler::updateStirrer(rt::Point point) { _stirrer.update(point); }
 
 void ItemBoiler::stepStirring(double fraction) {
     _item->stopAt(std::min(_item->currentFrame() + 1, _item->totalFrames()));

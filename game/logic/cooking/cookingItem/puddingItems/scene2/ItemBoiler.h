@@ -29,8 +29,8 @@ public:
     // The three stirring cycles, thin, thicker and thick, chosen by how full the bar is.
     static constexpr int THIN_FIRST = 120, THICKER_FIRST = 149, THICK_FIRST = 179, THICK_END = 210;
 
-    ItemBoiler(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow,
-               std::shared_ptr<rt::Clip> iconMc1, std::shared_ptr<rt::Clip> iconMc2);
+    ItemBoiler(std::shared_ptr<rt::Clip> item, std::shared_ptr<rt::Clip> stepArrow, std::shared_ptr<rt::Clip> iconMc1,
+               std::shared_ptr<rt::Clip> iconMc2);
     void init() override;
     void destroy() override;
 

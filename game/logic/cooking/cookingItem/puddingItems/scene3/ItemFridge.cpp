@@ -19,9 +19,7 @@ void ItemFridge::destroy() {
     AbstractCookingItem::destroy();
 }
 
-std::shared_ptr<rt::Clip> ItemFridge::innerMold(int k) const {
-    return k == 1 || k == 2 ? _innerMolds[k - 1] : nullptr;
-}
+std::shared_ptr<rt::Clip> ItemFridge::innerMold(int k) const { return k == 1 || k == 2 ? _innerMolds[k - 1] : nullptr; }
 
 std::shared_ptr<rt::Clip> ItemFridge::innerArrow(int k) const {
     return k == 1 || k == 2 ? _innerArrows[k - 1] : nullptr;
@@ -150,7 +148,8 @@ void ItemFridge::onInnerMoldClick(rt::MouseEvent& event) {
 }
 
 void ItemFridge::onInnerMoldOver(rt::MouseEvent& event) {
-    if (_offered != 0 && event.currentTarget() == _innerMolds[_offered - 1].get()) _innerMolds[_offered - 1]->setHandCursor(true);
+    if (_offered != 0 && event.currentTarget() == _innerMolds[_offered - 1].get())
+        _innerMolds[_offered - 1]->setHandCursor(true);
 }
 
 void ItemFridge::onInnerMoldOut(rt::MouseEvent&) {

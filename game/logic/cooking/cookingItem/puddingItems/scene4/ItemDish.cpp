@@ -2,9 +2,7 @@
 
 namespace mirel::puddingItems::scene4 {
 
-bool ItemDish::hitTest(const rt::DisplayObject& clip) const {
-    return _item->boundsOverlap(clip);
-}
+bool ItemDish::hitTest(const rt::DisplayObject& clip) const { return _item->boundsOverlap(clip); }
 
 void ItemDish::initActionArr() {
     AbstractCookingItem::initActionArr();
