@@ -169,10 +169,11 @@ TEST_F(ChooserTest, ThePartnerAndChinaPortalsHideItAndTheChineseVersionChoosesCh
         EXPECT_FALSE(box->visible());
         EXPECT_THAT(heard->of(box.get()), ::testing::Contains("BINDING_DISPLAY_ADDED_TO_STAGE CountriesBox"));
         // This build's art has no China frames: logged, and the frames stay.
-        if (portal == "china")
+        if (portal == "china") {
             EXPECT_THAT(rt::logLines(),
                         ::testing::IsSupersetOf({"|error|the chooser's flag has no frame labelled cn",
                                                  "|error|the chooser's country name has no frame labelled cn"}));
+        }
         restart();
     }
     // The Chinese version on a portal without "cn": stored "cn", the portal's first row.

@@ -130,8 +130,9 @@ TEST_F(PortalScreensTest, EveryScreensLogoShowsItsHostFittedAndClearOfTheButtons
             EXPECT_GT(hit.width(), 90);
             EXPECT_GT(hit.height(), 25);
             for (const auto& child : piecesUnder<rt::DisplayObject>(screen))
-                if (child->name().ends_with("Btn") && child->visible())
+                if (child->name().ends_with("Btn") && child->visible()) {
                     EXPECT_FALSE(hit.boundsOverlap(*child)) << child->name();
+                }
         }
         player_->shot(shots_ / ("portal_" + art + ".png"));
         gameMc_->removeChild(screen);

@@ -158,8 +158,12 @@ TEST_F(DialogsTest, TheDishPicturesAreFittedOnWhite) {
         ASSERT_EQ(cut->height(), 150);
         EXPECT_EQ(cut->pixel(c.left + 2, c.top + 2), 0xFF000000u);
         EXPECT_EQ(cut->pixel(149 - c.left - 2, 149 - c.top - 2), 0xFF000000u);
-        if (c.top > 0) EXPECT_EQ(cut->pixel(75, c.top - 3), 0xFFFFFFFFu);
-        if (c.left > 0) EXPECT_EQ(cut->pixel(c.left - 3, 75), 0xFFFFFFFFu);
+        if (c.top > 0) {
+            EXPECT_EQ(cut->pixel(75, c.top - 3), 0xFFFFFFFFu);
+        }
+        if (c.left > 0) {
+            EXPECT_EQ(cut->pixel(c.left - 3, 75), 0xFFFFFFFFu);
+        }
     }
 }
 

@@ -125,7 +125,9 @@ TEST_F(SenderTest, EverySendEndsInOneEvent) {
         EXPECT_EQ(sent_, std::vector<std::string>{c.event});
         EXPECT_FALSE(sender_->waiting());
         EXPECT_EQ(rt::Timer::runningCount(), 0u) << "no time-out left running";
-        if (c.logged) EXPECT_EQ(game_test::logLinesContaining(c.logged), 1u);
+        if (c.logged) {
+            EXPECT_EQ(game_test::logLinesContaining(c.logged), 1u);
+        }
         if (std::string(c.what) == "broken xml") {
             EXPECT_EQ(sender_->fizmoId(), "");
             EXPECT_EQ(sender_->fizmoType(), "");
