@@ -255,17 +255,29 @@ void SvgDrawing::startHitMask() const {
     const MaskGrid grid = maskGridFor(bounds_);
     if (grid.width <= 0 || grid.height <= 0) return;
 
-    pugi::xml_document doc;
-    if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
-    makeOpaque(doc.document_element());
-    // Style sheets can hide shapes too; an important rule of our own outranks them.
-    doc.document_element()
-        .append_child("style")
-        .append_child(pugi::node_pcdata)
-        .set_value(
-            "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 !important}");
-    const std::string opaque = serialise(doc);
-    HandlePtr handle = parseHandle(id_, opaque);
+    // The hit shape is drawn at full opacity. A drawing that says nothing of
+    // opacity or transparent paint is drawn so already, and tests against its
+    // own document; the others against an opaque copy.
+    std::string lower = handle_->normalised;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool mayHide = lower.find("opacity") != std::string::npos || lower.find("transparent") != std::string::npos ||
+                         lower.find("rgba") != std::string::npos || lower.find("hsla") != std::string::npos;
+    if (mayHide) {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
+        makeOpaque(doc.document_element());
+        // Style sheets can hide shapes too; an important rule of our own outranks them.
+        doc.document_element()
+            .append_child("style")
+            .append_child(pugi::node_pcdata)
+            .set_value(
+                "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 "
+                "!important}");
+        HandlePtr handle = parseHandle(id_, serialise(doc));
+        opaqueHandle_ = std::shared_ptr<void>(handle.release(), [](void* h) { g_object_unref(h); });
+    } else {
+        opaqueHandle_ = std::shared_ptr<void>(handle_, handle_->rsvg.get());
+    }
 
     maskX_ = grid.x;
     maskY_ = grid.y;
@@ -274,9 +286,8 @@ void SvgDrawing::startHitMask() const {
     maskHeight_ = grid.height;
     // A filter may spread a shape's pixels onto its neighbours', so such a
     // drawing's cells are only right when rendered all together.
-    const bool spreads = opaque.find("filter") != std::string::npos;
+    const bool spreads = lower.find("filter") != std::string::npos;
     tileSide_ = (tileCells_ <= 0 || spreads) ? maskHeight_ : tileCells_;
-    opaqueHandle_ = std::shared_ptr<void>(handle.release(), [](void* h) { g_object_unref(h); });
 }
 
 const SvgDrawing::HitTile& SvgDrawing::hitBand(int band) const {
