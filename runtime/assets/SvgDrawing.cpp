@@ -13,6 +13,9 @@ namespace rt {
 
 namespace {
 
+// Rows rendered above and below a band of the hit mask and thrown away.
+constexpr int kTileBorder = 8;
+
 struct GErrorText {
     GError* error = nullptr;
     ~GErrorText() {
@@ -208,14 +211,16 @@ void SvgDrawing::render(cairo_t* cr) const {
 }
 
 bool SvgDrawing::hits(Point local) const {
-    if (!maskBuilt_) buildHitMask();
-    if (mask_.empty()) return false;
+    if (!maskStarted_) startHitMask();
+    if (opaqueHandle_ == nullptr) return false;
     const double fx = std::floor((local.x - maskX_) / maskCell_);
     const double fy = std::floor((local.y - maskY_) / maskCell_);
     if (!(fx >= 0 && fy >= 0 && fx < maskWidth_ && fy < maskHeight_)) return false;
-    const auto index =
-        static_cast<std::size_t>(fy) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(fx);
-    return mask_[index] != 0;
+    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    const HitTile& band = hitBand(y / tileSide_);
+    if (band.cells.empty()) return false;
+    return band.cells[static_cast<std::size_t>(y % tileSide_) * static_cast<std::size_t>(maskWidth_) +
+                      static_cast<std::size_t>(x)] != 0;
 }
 
 Rect SvgDrawing::hitBounds() const {
@@ -245,56 +250,89 @@ SvgDrawing::MaskGrid SvgDrawing::maskGridFor(Rect bounds) {
     return grid;
 }
 
-void SvgDrawing::buildHitMask() const {
-    maskBuilt_ = true;
+void SvgDrawing::startHitMask() const {
+    maskStarted_ = true;
     const MaskGrid grid = maskGridFor(bounds_);
     if (grid.width <= 0 || grid.height <= 0) return;
 
-    pugi::xml_document doc;
-    if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
-    makeOpaque(doc.document_element());
-    // Style sheets can hide shapes too; an important rule of our own outranks them.
-    doc.document_element()
-        .append_child("style")
-        .append_child(pugi::node_pcdata)
-        .set_value(
-            "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 !important}");
-    const std::string opaque = serialise(doc);
-    HandlePtr handle = parseHandle(id_, opaque);
+    // The hit shape is drawn at full opacity. A drawing that says nothing of
+    // opacity or transparent paint is drawn so already, and tests against its
+    // own document; the others against an opaque copy.
+    std::string lower = handle_->normalised;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool mayHide = lower.find("opacity") != std::string::npos || lower.find("transparent") != std::string::npos ||
+                         lower.find("rgba") != std::string::npos || lower.find("hsla") != std::string::npos;
+    if (mayHide) {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
+        makeOpaque(doc.document_element());
+        // Style sheets can hide shapes too; an important rule of our own outranks them.
+        doc.document_element()
+            .append_child("style")
+            .append_child(pugi::node_pcdata)
+            .set_value(
+                "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 "
+                "!important}");
+        HandlePtr handle = parseHandle(id_, serialise(doc));
+        opaqueHandle_ = std::shared_ptr<void>(handle.release(), [](void* h) { g_object_unref(h); });
+    } else {
+        opaqueHandle_ = std::shared_ptr<void>(handle_, handle_->rsvg.get());
+    }
 
     maskX_ = grid.x;
     maskY_ = grid.y;
     maskCell_ = grid.cell;
     maskWidth_ = grid.width;
     maskHeight_ = grid.height;
+    // A filter may spread a shape's pixels onto its neighbours', so such a
+    // drawing's cells are only right when rendered all together.
+    const bool spreads = lower.find("filter") != std::string::npos;
+    tileSide_ = (tileCells_ <= 0 || spreads) ? maskHeight_ : tileCells_;
+}
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, maskWidth_, maskHeight_);
+const SvgDrawing::HitTile& SvgDrawing::hitBand(int band) const {
+    auto [it, made] = tiles_.try_emplace(band);
+    HitTile& tile = it->second;
+    if (!made) return tile;
+
+    // A band spans the mask's whole width, so no shape is cut at its left or
+    // right, and is rendered with a few rows more above and below it. Cutting
+    // shapes at a picture's top and bottom keeps each edge's line as it is, so
+    // the rows kept are rasterised exactly as in a mask made whole.
+    const int first = band * tileSide_;
+    const int height = std::min(tileSide_, maskHeight_ - first);
+    const int top = first - std::min(kTileBorder, first);
+    const int bottom = std::min(maskHeight_, first + height + kTileBorder);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, maskWidth_, bottom - top);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return;
+        return tile;
     }
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, 0, -static_cast<double>(top));
     // A coarse mask draws the drawing shrunk: each pixel is one cell of the grid.
     cairo_scale(cr, 1.0 / maskCell_, 1.0 / maskCell_);
     cairo_translate(cr, -maskX_, -maskY_);
     const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
     GErrorText err;
-    (void)rsvg_handle_render_document(handle.get(), cr, &viewport, &err.error);
+    (void)rsvg_handle_render_document(static_cast<RsvgHandle*>(opaqueHandle_.get()), cr, &viewport, &err.error);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
     // A cell counts when the shapes cover at least half of it.
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    mask_.assign(static_cast<std::size_t>(maskWidth_) * static_cast<std::size_t>(maskHeight_), 0);
-    for (int y = 0; y < maskHeight_; ++y) {
-        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < maskWidth_; ++x) {
-            mask_[static_cast<std::size_t>(y) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(x)] =
+    const int width = maskWidth_;
+    tile.cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(first + y - top) * stride;
+        for (int x = 0; x < width; ++x) {
+            tile.cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
                 row[x] >= 128 ? 1 : 0;
         }
     }
     cairo_surface_destroy(surface);
+    return tile;
 }
 
 }  // namespace rt

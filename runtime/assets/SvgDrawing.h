@@ -9,11 +9,17 @@
 // of zero opacity is a hit-only area. A drawing too large for the mask's pixel
 // budget gets a coarser mask: one byte a square of several units a side, hit
 // when at least half covered, so its memory stays bounded whatever the size.
+// The mask is made band by band, a band of rows at the first test inside it,
+// each from the drawing rendered into that band alone, so a click on a
+// stage-sized background pays for the rows around the pointer, not the whole
+// stage. A drawing with filters (whose pixels depend on their
+// neighbours') makes its mask whole at once.
 #include <cairo.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/Graphics.h"
@@ -72,11 +78,22 @@ public:
         int width = 0, height = 0;
     };
     [[nodiscard]] static MaskGrid maskGridFor(Rect bounds);
+    // The rows of a mask band, in cells. setHitTileCells changes it before the
+    // first hit test (0: the whole mask as one band); the checks that bands
+    // answer as a whole mask does use it.
+    static constexpr int kHitTileCells = 32;
+    void setHitTileCells(int cells) { tileCells_ = cells; }
+    // How many bands have been made so far.
+    [[nodiscard]] std::size_t hitTilesMade() const { return tiles_.size(); }
 
 private:
     struct Handle;  // the parsed document (librsvg)
 
-    void buildHitMask() const;
+    struct HitTile {
+        std::vector<std::uint8_t> cells;  // tileSide_ rows of the mask's width, fewer at its foot
+    };
+    void startHitMask() const;
+    const HitTile& hitBand(int band) const;
 
     std::string id_;
     std::string svgText_;
@@ -85,13 +102,16 @@ private:
     double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
     Rect bounds_;
 
-    // Built on the first hits(): one byte a cell of maskCell_ units a side,
+    // Set up on the first hits(): one byte a cell of maskCell_ units a side,
     // from the corner maskX_, maskY_ (whole units, may be negative),
-    // maskWidth_ × maskHeight_ cells.
-    mutable bool maskBuilt_ = false;
+    // maskWidth_ × maskHeight_ cells, in bands of tileSide_ rows made as they
+    // are first needed from the opaque copy of the document.
+    int tileCells_ = kHitTileCells;
+    mutable bool maskStarted_ = false;
     mutable double maskX_ = 0, maskY_ = 0, maskCell_ = 1;
-    mutable int maskWidth_ = 0, maskHeight_ = 0;
-    mutable std::vector<std::uint8_t> mask_;
+    mutable int maskWidth_ = 0, maskHeight_ = 0, tileSide_ = 1;
+    mutable std::shared_ptr<void> opaqueHandle_;  // an RsvgHandle
+    mutable std::unordered_map<int, HitTile> tiles_;
 };
 
 }  // namespace rt

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/core/Error.h"
 
@@ -109,6 +112,81 @@ TEST(SvgDrawing, AnEmptyDrawingHasNoExtentAndCatchesNothing) {
     auto empty = SvgDrawing::fromSnippet("empty", "");
     EXPECT_TRUE(empty->bounds().isEmpty());
     EXPECT_FALSE(empty->hits({0, 0}));
+}
+
+// The mask made band by band answers every point as the mask made whole does:
+// holes, thin and dashed strokes, text, gradients and patterns, art left of the
+// origin, a zero-opacity hit area and a drawing large enough for coarse cells,
+// tested on a fine grid that crosses many band edges.
+TEST(SvgDrawing, AMaskMadeBandByBandAnswersAsTheWholeMask) {
+    struct Case {
+        const char* name;
+        std::string svg;
+        double step;
+    };
+    const std::string ns = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    const std::vector<Case> cases = {
+        {"ring with a hole",
+         ns + "viewBox='0 0 120 90'><path fill-rule='evenodd' fill='#a52'"
+              " d='M5 5h110v80H5z M30 20h60v50H30z'/><circle cx='60' cy='45' r='9' fill='#fff'/></svg>",
+         0.37},
+        {"strokes",
+         ns + "viewBox='0 0 150 100'><path d='M3 90 C40 -20 100 140 147 8' fill='none' stroke='#222'"
+              " stroke-width='1.3'/><line x1='10' y1='50' x2='140' y2='52' stroke='#08f' stroke-width='3'"
+              " stroke-dasharray='7 4'/></svg>",
+         0.29},
+        {"text",
+         ns + "viewBox='0 0 200 60'><text x='4' y='42' font-size='34' font-family='sans-serif'"
+              " fill='#335'>Donut 42!</text></svg>",
+         0.31},
+        {"gradient and pattern",
+         ns + "viewBox='0 0 160 120'><defs><linearGradient id='g'><stop offset='0' stop-color='#f00'"
+              " stop-opacity='0.2'/><stop offset='1' stop-color='#00f'/></linearGradient>"
+              "<pattern id='p' width='9' height='9' patternUnits='userSpaceOnUse'>"
+              "<circle cx='4' cy='4' r='3' fill='#0a0'/></pattern></defs>"
+              "<rect x='2' y='2' width='70' height='110' fill='url(#g)'/>"
+              "<rect x='80' y='6' width='75' height='100' fill='url(#p)' opacity='0.5'/></svg>",
+         0.41},
+        {"left of the origin, hit-only area",
+         ns + "viewBox='-50 -30 100 60'><ellipse cx='-10' cy='0' rx='38' ry='25' fill='#fc0'/>"
+              "<rect x='20' y='-25' width='25' height='50' fill='#fff' fill-opacity='0'/></svg>",
+         0.23},
+        {"coarse cells",
+         ns + "viewBox='0 0 2100 2100'><circle cx='1050' cy='1050' r='1000' fill='none' stroke='#000'"
+              " stroke-width='9'/><rect x='300' y='300' width='500' height='3' fill='#000'/></svg>",
+         3.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto whole = SvgDrawing::fromSvg("whole", c.svg);
+        auto tiled = SvgDrawing::fromSvg("tiled", c.svg);
+        whole->setHitTileCells(0);
+        tiled->setHitTileCells(8);
+        const Rect b = whole->hitBounds();
+        int hits = 0, misses = 0, differ = 0;
+        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step) {
+            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) {
+                const bool h = whole->hits({x, y});
+                (h ? hits : misses)++;
+                if (h != tiled->hits({x, y}) && ++differ <= 5) ADD_FAILURE() << "differs at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(hits, 0);
+        EXPECT_GT(misses, 0);
+        EXPECT_GT(tiled->hitTilesMade(), 2u);
+        EXPECT_EQ(whole->hitTilesMade(), 1u);
+    }
+}
+
+// A test on a stage-sized drawing makes only the band under the point.
+TEST(SvgDrawing, AHitTestOnALargeDrawingMakesOnlyTheBandUnderThePoint) {
+    auto backdrop = SvgDrawing::fromSnippet("backdrop", "<rect width='660' height='480' fill='#8cf'/>");
+    EXPECT_TRUE(backdrop->hits({330, 240}));
+    EXPECT_TRUE(backdrop->hits({331, 241}));
+    EXPECT_EQ(backdrop->hitTilesMade(), 1u);
+    EXPECT_TRUE(backdrop->hits({5, 470}));
+    EXPECT_EQ(backdrop->hitTilesMade(), 2u);
 }
 
 }  // namespace
