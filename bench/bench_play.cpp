@@ -4,16 +4,20 @@
 // kitchen, its first scene cooked with the mouse, the slide into the second
 // scene and a second of it. Each frame is timed from the input that preceded
 // its tick to the end of its drawing (what the window does between two
-// presents), in the main thread's CPU time. Full 660 x 480 cairo paints are
-// timed in the same run, between the frames, as the yardstick: a stage-sized
-// picture over the frame (paint_ms) and a flat colour (flat_paint_ms).
+// presents), in the main thread's CPU time. Ticks come at the stage's frame
+// rate, as in the window, so the renderer's picture worker has the time it has
+// there. Full 660 x 480 cairo paints are timed in the same run, after each
+// wait for the next tick, as the yardstick: a stage-sized picture over the
+// frame (paint_ms) and a flat colour (flat_paint_ms).
 //
 // Reported: frames, the median, 99.9th percentile and slowest frame, the
 // paints (all in ms), the median over the picture paint, and the frames over
 // 3 ms. The start's first frame (the art's loading) is the start-up's and left
 // out.
 // Aims: median ≤ 3 paints, 99.9th percentile ≤ 3 ms, slowest ≤ 5 ms.
-// MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number.
+// MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number;
+// MARVESTA_BENCH_UNPACED=1 runs the ticks back to back (the worker then has
+// far less time between them than in the window).
 //
 // One play a process (the game's globals are the program's): run the program
 // several times for medians.
@@ -24,6 +28,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/StartGame.h"
@@ -165,11 +171,19 @@ public:
     [[nodiscard]] const Yardstick& yardstick() const { return yardstick_; }
 
 private:
-    // One tick and its frame, timed from the input before it; a paint after.
+    // One tick and its frame, timed from the input before it; then the wait
+    // for the next tick, and a paint after it, in the same state of the
+    // machine the next frame meets.
     void frame() {
         host_->tick();
         renderer_->render(*host_->stage());
         frames_.push_back(cpuMs() - inputStarted_);
+        // The window's pace: the next tick comes at its time, so the game's
+        // workers have the time between two frames they have in the window.
+        // Ticks missed behind a slow frame are dropped, as the window drops them.
+        next_ = std::max(next_ + std::chrono::nanoseconds(static_cast<long long>(1e9 / host_->stage()->frameRate())),
+                         std::chrono::steady_clock::now());
+        if (paced_) std::this_thread::sleep_until(next_);
         yardstick_.paint();
         inputStarted_ = cpuMs();
     }
@@ -210,6 +224,8 @@ private:
     std::vector<double> frames_;
     Yardstick yardstick_;
     double inputStarted_ = 0;
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+    bool paced_ = std::getenv("MARVESTA_BENCH_UNPACED") == nullptr;
 };
 
 double quantile(std::vector<double> values, double q) {

@@ -1,5 +1,7 @@
 #include "game/display/Logo.h"
 
+#include "runtime/display/Stage.h"
+
 #include <algorithm>
 
 #include "game/devutils/Attach.h"
@@ -103,6 +105,8 @@ void Logo::fit() {
     _hitArea->setWidth(size.x);
     _hitArea->setHeight(size.y);
     _hitArea->setPosition(picture->x(), picture->y());
+    // The picture stays at this size: its pictures are made at it ahead of the next frames.
+    if (rt::Stage* stage = this->stage()) stage->comesIntoViewSoon(picture);
 }
 
 void Logo::onClick(rt::MouseEvent&) { Handler::OnClickMoreGames(_position); }

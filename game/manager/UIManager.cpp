@@ -4,6 +4,7 @@
 
 #include "game/devutils/GC.h"
 #include "game/events/EventUI.h"
+#include "game/manager/ScreensAhead.h"
 #include "game/ui/UICookBook.h"
 #include "game/ui/UICooking.h"
 #include "game/ui/UICookingComplete.h"
@@ -56,6 +57,7 @@ UIManager::UIManager(std::shared_ptr<rt::Container> r) : _root(std::move(r)) {
 void UIManager::init() {
     rt::Object::init();
     _screen = screenBuilders().at(EventUI::MAINMENU)(_root, false);
+    ScreensAhead::screenOpened(_root, EventUI::MAINMENU);
     for (const auto& type : EventUI::allTypes()) _root->addEventListener(type, this, &UIManager::onUIHandler);
     _root->addEventListener(rt::events::ENTER_FRAME, this, &UIManager::onFrameHandler);
 }
@@ -88,6 +90,7 @@ void UIManager::changeScreen(const std::string& type, bool isBeCatch) {
     removeScreen();
     if (type == EventUI::GAME_OVER) rt::log(std::string("is be catch ") + (isBeCatch ? "true" : "false"));
     _screen = screenBuilders().at(type)(_root, isBeCatch);
+    ScreensAhead::screenOpened(_root, type);
 }
 
 }  // namespace mirel

@@ -1,5 +1,7 @@
 #include "game/ui/UILevelMap.h"
 
+#include "game/manager/ScreensAhead.h"
+
 #include "game/MyGamesettings.h"
 #include "game/data/Data.h"
 #include "game/data/GlobalData.h"
@@ -129,6 +131,7 @@ void UILevelMap::onChooseFoodHandler(EventChooseIcon& event) {
     const auto& levels = event.iconType() == GlobalData::ANGEL_MODE ? Data::userProfile->angelFoodsArr
                                                                     : Data::userProfile->demonFoodsArr;
     openPlayLevelWin(levels.at(static_cast<std::size_t>(event.index() - 1)));
+    ScreensAhead::kitchenMayOpen(_root, MyGamesettings::CookingType);
 }
 
 void UILevelMap::onBookEffectHandler(EventLevelUp&) {

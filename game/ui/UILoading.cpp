@@ -1,5 +1,7 @@
 #include "game/ui/UILoading.h"
 
+#include "game/manager/ScreensAhead.h"
+
 #include <algorithm>
 
 #include "game/Template/AbstractRootClass.h"
@@ -20,6 +22,7 @@ void UILoading::init() {
     if (!_perBar || !_perText)
         throw rt::Error("\"" + MC_CLASS_NAME + "\" needs a clip \"perBar\" and a text field \"perText\"");
     _mc->addEventListener(rt::events::ENTER_FRAME, this, &UILoading::onFrameHandler);
+    ScreensAhead::loadingOpened(_pmc);
 }
 
 void UILoading::onFrameHandler(rt::Event&) {

@@ -201,6 +201,18 @@ void SvgDrawing::adoptCheckOf(const SvgDrawing& same) {
 
 SvgDrawing::~SvgDrawing() = default;
 
+std::shared_ptr<SvgDrawing> SvgDrawing::copyForThread() const {
+    auto copy = std::make_shared<SvgDrawing>(Key{}, id_, std::string(), false);
+    copy->handle_->normalised = handle_->normalised;
+    copy->handle_->rsvg = parseHandle(id_, copy->handle_->normalised);
+    copy->viewX_ = viewX_;
+    copy->viewY_ = viewY_;
+    copy->viewWidth_ = viewWidth_;
+    copy->viewHeight_ = viewHeight_;
+    copy->bounds_ = bounds_;
+    return copy;
+}
+
 void SvgDrawing::render(cairo_t* cr) const {
     const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
     cairo_save(cr);

@@ -65,6 +65,11 @@ public:
     // Draws into cr in the drawing's coordinates under cr's current transform.
     // Leaves cr's state as it found it.
     void render(cairo_t* cr) const;
+    // The same checked drawing over a librsvg document of its own, to draw on
+    // another thread while this one goes on being drawn and hit-tested here (a
+    // document must not be used by two threads at once). It draws the same
+    // pixels; its svgText() is empty.
+    [[nodiscard]] std::shared_ptr<SvgDrawing> copyForThread() const;
 
     [[nodiscard]] const std::string& svgText() const { return svgText_; }
 

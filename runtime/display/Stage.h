@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class SymbolLibrary;
+
 enum class StageQuality { High, Medium, Low };
 
 class Stage : public Container {
@@ -42,14 +44,27 @@ public:
     [[nodiscard]] bool hitsOwnContent(Point) const override { return false; }
 
     // Says that the object (a scene waiting beside the stage, say) comes into
-    // view soon: the renderer makes the pictures of its drawings ahead, a few a
-    // frame, so its first frames in view draw from the cache. Changes nothing
-    // that is drawn.
+    // view soon: the renderer has the pictures of its drawings made ahead, on a
+    // worker, at the transforms they have now, so its first frames in view draw
+    // from the cache. Changes nothing that is drawn.
     void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) { comingIntoView_.push_back(object); }
     // Those announced since the last call (the renderer's).
     [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
         return std::exchange(comingIntoView_, {});
     }
+    // Says that the art of a library symbol may soon be built and shown,
+    // placed through `where` on the stage (a screen a button leads to): the
+    // renderer has the pictures of its first frame's drawings made ahead.
+    // Changes nothing that is drawn.
+    struct ArtComing {
+        std::shared_ptr<const SymbolLibrary> symbols;
+        std::string name;
+        Matrix where;
+    };
+    void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {}) {
+        artComing_.push_back({std::move(symbols), std::move(name), where});
+    }
+    [[nodiscard]] std::vector<ArtComing> takeArtComingIntoView() const { return std::exchange(artComing_, {}); }
 
 private:
     friend class Container;
@@ -62,6 +77,7 @@ private:
     StageQuality quality_ = StageQuality::High;
     std::weak_ptr<InteractiveObject> focus_;
     mutable std::vector<std::weak_ptr<const DisplayObject>> comingIntoView_;
+    mutable std::vector<ArtComing> artComing_;
 };
 
 }  // namespace rt

@@ -239,7 +239,7 @@ void TextField::contentChanged() {
     changed();
     const int len = length();
     selectionBegin_ = selectionEnd_ = len;
-    firstVisibleLine_ = std::clamp(firstVisibleLine_, 1, maxFirstVisibleLine());
+    clampFirstVisibleLine();
 }
 
 void TextField::setFormat(const TextFormat& format) {
@@ -352,7 +352,7 @@ void TextField::typeText(const std::string& typed) {
     rebuildParagraphs();
     changed();
     selectionBegin_ = selectionEnd_ = begin + static_cast<int>(insert.size());
-    firstVisibleLine_ = std::clamp(firstVisibleLine_, 1, maxFirstVisibleLine());
+    clampFirstVisibleLine();
     Event change(events::CHANGE);
     dispatchEvent(change);
 }
@@ -373,7 +373,7 @@ void TextField::deleteBackward() {
     rebuildParagraphs();
     changed();
     selectionBegin_ = selectionEnd_ = begin;
-    firstVisibleLine_ = std::clamp(firstVisibleLine_, 1, maxFirstVisibleLine());
+    clampFirstVisibleLine();
     Event change(events::CHANGE);
     dispatchEvent(change);
 }
@@ -385,6 +385,12 @@ int TextField::visibleLineCount() const {
     if (!(m.lineHeight > 0)) return std::max(1, m.lineCount);
     const double room = boxHeight() - 2 * kGutter;
     return std::max(1, static_cast<int>(std::floor(room / m.lineHeight + 1e-9)));
+}
+
+// A field scrolled to its first line stays there whatever its text; only a
+// scrolled one needs its lines counted (a measure) to stay in range.
+void TextField::clampFirstVisibleLine() {
+    if (firstVisibleLine_ > 1) firstVisibleLine_ = std::clamp(firstVisibleLine_, 1, maxFirstVisibleLine());
 }
 
 int TextField::maxFirstVisibleLine() const { return std::max(1, numLines() - visibleLineCount() + 1); }

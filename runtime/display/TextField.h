@@ -184,6 +184,8 @@ private:
     std::optional<std::string> restrict_;
     std::vector<std::pair<char32_t, char32_t>> allowed_;  // parsed restrict_
 
+    void clampFirstVisibleLine();
+
     int firstVisibleLine_ = 1;
     int selectionBegin_ = 0;
     int selectionEnd_ = 0;

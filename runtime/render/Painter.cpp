@@ -18,7 +18,6 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 150;          // entries unused this long are dropped
 constexpr std::uint64_t kSweepEvery = 30;           // frames between sweeps
 constexpr std::size_t kDrawingBudget = 256u << 20;  // bytes of cached drawing surfaces
-constexpr long long kMaxCachedPixels = 4ll << 20;   // larger pictures are drawn directly
 
 double clamp01(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 
@@ -32,6 +31,10 @@ double wholePixel(double v) { return std::floor(v + 0.5); }
 
 // The linear part a drawing's picture is made at: a mirrored axis-aligned
 // drawing shares the picture of its unmirrored scale.
+// A clip of this many frames or fewer has the pictures of all its frames made
+// ahead: it most likely shows states, not an animation.
+constexpr int kStateFrames = 8;
+
 Matrix pictureLinear(const Matrix& device) {
     const bool axisAligned = device.b == 0 && device.c == 0;
     return axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}
@@ -40,9 +43,6 @@ Matrix pictureLinear(const Matrix& device) {
 
 // Neither scaled nor turned: shown at the drawing's own size.
 bool isOwnSize(const Matrix& linear) { return linear.a == 1 && linear.b == 0 && linear.c == 0 && linear.d == 1; }
-
-// What one frame spends on pictures made ahead: about a third of the stage's pixels.
-constexpr long long kAheadPixelsPerFrame = 100'000;
 
 // A pure translation lands on whole pixels, so tweened positions stay crisp
 // and blit without resampling.
@@ -128,7 +128,8 @@ void RenderCaches::endFrame() {
     }
     for (auto it = drawings_.begin(); it != drawings_.end();) {
         DrawingEntry& e = it->second;
-        if (!stale(e.lastFrame, e.owner.expired()) && !(overBudget && e.lastFrame != frame_)) {
+        const bool held = e.heldUntil > frame_ && !e.owner.expired();
+        if ((held || !stale(e.lastFrame, e.owner.expired())) && !(overBudget && e.lastFrame != frame_)) {
             ++it;
             continue;
         }
@@ -164,8 +165,8 @@ cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& 
     return e.surface;
 }
 
-const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                           const Matrix& linear, cairo_antialias_t antialias, bool ahead) {
+RenderCaches::DrawingEntry& RenderCaches::entryFor(const std::shared_ptr<const Drawing>& holder, const Matrix& linear,
+                                                   cairo_antialias_t antialias) {
     auto [it, inserted] = drawings_.try_emplace(
         DrawingKey{holder.get(), linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
     DrawingEntry& e = it->second;
@@ -173,45 +174,54 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
         release(e);
         e = DrawingEntry{};
         e.owner = holder;
+        e.lastFrame = frame_;
     }
+    return e;
+}
+
+const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
+                                           const Matrix& linear, cairo_antialias_t antialias, bool ahead) {
+    DrawingEntry& e = entryFor(holder, linear, antialias);
     e.lastFrame = frame_;
     if (e.cached.surface) return &e.cached;
     if (e.tooLarge) return nullptr;
     if (!ahead && !isOwnSize(linear) && ++e.requests < 2) return nullptr;
 
-    const Matrix through{linear.a, linear.b, linear.c, linear.d, 0, 0};
-    const Rect b = through.transformBox(svg.bounds());
-    const double left = std::floor(b.left()) - 1, top = std::floor(b.top()) - 1;
-    const double right = std::ceil(b.right()) + 1, bottom = std::ceil(b.bottom()) + 1;
-    if (!(right - left > 0 && bottom - top > 0) ||
-        (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels)) {
+    ++counts_.madeDrawings;
+    const std::optional<CachedDrawing> made = renderPicture(svg, linear, antialias);
+    if (!made) {
         e.tooLarge = true;
         return nullptr;
     }
-    CachedDrawing c;
-    c.originX = static_cast<int>(left);
-    c.originY = static_cast<int>(top);
-    c.width = static_cast<int>(right - left);
-    c.height = static_cast<int>(bottom - top);
-    c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
-    if (cairo_surface_status(c.surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(c.surface);
-        e.tooLarge = true;
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(c.surface);
-    cairo_set_antialias(cr, antialias);
-    cairo_translate(cr, -left, -top);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, linear.a, linear.b, linear.c, linear.d, 0, 0);
-    cairo_transform(cr, &m);
-    svg.render(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(c.surface);
-    e.cached = c;
-    drawingBytes_ +=
-        static_cast<std::size_t>(cairo_image_surface_get_stride(c.surface)) * static_cast<std::size_t>(c.height);
+    e.cached = *made;
+    drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(made->surface)) *
+                     static_cast<std::size_t>(made->height);
     return &e.cached;
+}
+
+bool RenderCaches::markAsked(const std::shared_ptr<const Drawing>& holder, const Matrix& linear,
+                             cairo_antialias_t antialias) {
+    DrawingEntry& e = entryFor(holder, linear, antialias);
+    if (e.cached.surface || e.tooLarge || e.asked) return false;
+    e.asked = true;
+    return true;
+}
+
+void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t holdFrames) {
+    for (PictureMaker::Made& m : made) {
+        const PictureMaker::Job& job = m.job;
+        DrawingEntry& e = entryFor(job.holder, job.linear, job.antialias);
+        e.asked = false;
+        e.heldUntil = std::max(e.heldUntil, frame_ + holdFrames);
+        if (e.cached.surface || e.tooLarge || !m.picture) {  // made here meanwhile, or too large
+            if (!m.picture) e.tooLarge = !e.cached.surface;
+            if (m.picture) cairo_surface_destroy(m.picture->surface);
+            continue;
+        }
+        e.cached = *m.picture;
+        drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(e.cached.surface)) *
+                         static_cast<std::size_t>(e.cached.height);
+    }
 }
 
 bool RenderCaches::hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const {
@@ -295,34 +305,54 @@ void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) {
     drawObject(cr_, object, device, 1.0, false);
 }
 
-void Painter::prepareAhead(std::vector<std::weak_ptr<const DisplayObject>>& queue) {
-    long long pixels = 0;
-    std::erase_if(queue, [&](const std::weak_ptr<const DisplayObject>& weak) {
-        const auto object = weak.lock();
-        if (!object || !object->stage()) return true;
-        return pixels < kAheadPixelsPerFrame && makePicturesAhead(*object, pixels);
-    });
+void Painter::askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
+                         std::vector<PictureMaker::Job>& jobs) {
+    auto svg = std::dynamic_pointer_cast<const SvgDrawing>(drawing);
+    if (!svg || svg->bounds().isEmpty() || !drawable(device)) return;
+    const Matrix linear = pictureLinear(device);
+    if (caches_.markAsked(drawing, linear, antialias_))
+        jobs.push_back(PictureMaker::Job{drawing, std::move(svg), linear, antialias_});
 }
 
-bool Painter::makePicturesAhead(const DisplayObject& object, long long& pixels) {
-    if (!object.visible() || isMask(object)) return true;
-    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-        const auto& drawing = shape->drawing();
-        const auto* svg = dynamic_cast<const SvgDrawing*>(drawing.get());
-        const Matrix device = object.concatenatedMatrix();
-        if (svg && !svg->bounds().isEmpty() && drawable(device)) {
-            const Matrix linear = pictureLinear(device);
-            if (!caches_.hasDrawing(drawing.get(), linear, antialias_)) {
-                if (pixels >= kAheadPixelsPerFrame) return false;
-                if (const CachedDrawing* made = caches_.drawing(drawing, *svg, linear, antialias_, true))
-                    pixels += static_cast<long long>(made->width) * made->height;
+void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs) {
+    // The device transform as a frame multiplies it, from the top down.
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    Matrix device;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) device = device * (*it)->matrix();
+    std::function<void(const DisplayObject&, const Matrix&)> walk = [&](const DisplayObject& o, const Matrix& m) {
+        if (!o.visible() || isMask(o)) return;
+        if (const auto* shape = dynamic_cast<const Shape*>(&o))
+            if (const auto& drawing = shape->drawing()) askPicture(drawing, m, jobs);
+        if (const Container* c = o.asContainer())
+            for (const auto& child : c->children()) walk(*child, m * child->matrix());
+    };
+    walk(object, device);
+}
+
+void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
+                            std::vector<PictureMaker::Job>& jobs) {
+    // The symbol's first frame as it is built, each child posed for frame 1;
+    // of a clip of a few frames (a button's states, a piece the game shows
+    // at one frame or another) every frame, each child as it first shows.
+    std::vector<const Symbol*> open;  // a symbol placed inside itself is walked once
+    std::function<void(const Symbol&, const Matrix&)> walk = [&](const Symbol& symbol, const Matrix& m) {
+        if (std::find(open.begin(), open.end(), &symbol) != open.end()) return;
+        open.push_back(&symbol);
+        const bool everyFrame = symbol.totalFrames <= kStateFrames;
+        for (const Placement* placement : symbol.placementsByDepth()) {
+            if (placement->first != 1 && !everyFrame) continue;
+            const Keyframe pose = poseAt(*placement, placement->first);
+            const Matrix device = m * Matrix::fromTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
+            if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
+                if (*drawing) askPicture(*drawing, device, jobs);
+            } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
+                if (const auto child = symbols.find(ref->name)) walk(*child, device);
             }
         }
-    }
-    if (const Container* c = object.asContainer())
-        for (const auto& child : c->children())
-            if (!makePicturesAhead(*child, pixels)) return false;
-    return true;
+        open.pop_back();
+    };
+    if (const auto symbol = symbols.find(name)) walk(*symbol, where);
 }
 
 void Painter::drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,

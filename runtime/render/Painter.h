@@ -18,7 +18,9 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Symbol.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/PictureMaker.h"
 #include "runtime/render/Text.h"
 
 namespace rt {
@@ -26,16 +28,6 @@ class SvgDrawing;
 }
 
 namespace rt::detail {
-
-// A drawing rendered at one scale: `surface` shows the drawing's (0, 0) at
-// pixel (−originX, −originY).
-struct CachedDrawing {
-    cairo_surface_t* surface = nullptr;
-    int originX = 0;
-    int originY = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // What the renderer keeps from frame to frame. Entries are keyed by address and
 // hold a weak reference, so a freed object's entry is never taken for a new
@@ -63,11 +55,19 @@ public:
                                                const Matrix& linear, cairo_antialias_t antialias, bool ahead = false);
     // Whether the picture for that transform is made (or too large to make).
     [[nodiscard]] bool hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const;
+    // Marks the picture as asked of the worker; false when it is made or was asked already.
+    [[nodiscard]] bool markAsked(const std::shared_ptr<const Drawing>& holder, const Matrix& linear,
+                                 cairo_antialias_t antialias);
+    // Takes the worker's pictures in. Each is kept `holdFrames` frames even
+    // unused (the screen it was made for may take a while to come); one made
+    // here meanwhile wins.
+    void adopt(std::vector<PictureMaker::Made> made, std::uint64_t holdFrames);
 
     // Counts since the caches were made.
     struct Counts {
         std::uint64_t directDrawings = 0;  // drawings drawn straight through librsvg
         std::uint64_t cachedDrawings = 0;  // drawings shown from a cached surface
+        std::uint64_t madeDrawings = 0;    // cached surfaces rendered in a frame (not by the worker)
     };
     [[nodiscard]] Counts& counts() { return counts_; }
     [[nodiscard]] const Counts& counts() const { return counts_; }
@@ -97,7 +97,9 @@ private:
         CachedDrawing cached;
         int requests = 0;
         bool tooLarge = false;
+        bool asked = false;  // of the worker, not yet taken in
         std::uint64_t lastFrame = 0;
+        std::uint64_t heldUntil = 0;  // made ahead: kept unused until this frame
     };
     struct TextEntry {
         std::weak_ptr<const Object> owner;
@@ -107,6 +109,9 @@ private:
     };
 
     void release(DrawingEntry& entry);
+    // The entry for that key, fresh when the drawing it was made for is gone.
+    DrawingEntry& entryFor(const std::shared_ptr<const Drawing>& holder, const Matrix& linear,
+                           cairo_antialias_t antialias);
 
     std::uint64_t frame_ = 0;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
@@ -140,10 +145,13 @@ public:
     // own visibility and alpha are left aside (its clip rectangle, mask and
     // filters apply).
     void drawAsRoot(const DisplayObject& object, const Matrix& device);
-    // Makes the pictures of drawings about to come into view (stage
-    // coordinates), a frame's allowance at a time, oldest first; the objects
-    // with pictures still to make stay queued.
-    void prepareAhead(std::vector<std::weak_ptr<const DisplayObject>>& queue);
+    // The pictures not made yet of the drawings under an object about to come
+    // into view, where it stands on its stage now; each is marked as asked.
+    void picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs);
+    // Likewise for the first frame of a library symbol about to be built and
+    // placed through `where`.
+    void picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
+                       std::vector<PictureMaker::Job>& jobs);
 
 private:
     struct IntRect {
@@ -167,9 +175,8 @@ private:
     void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg, const Matrix& device,
                  double alpha);
     void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
-    // Makes pictures of the drawings under `object` not made yet, while
-    // `pixels` stays under the frame's allowance; false when it ran out first.
-    bool makePicturesAhead(const DisplayObject& object, long long& pixels);
+    void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
+                    std::vector<PictureMaker::Job>& jobs);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
 
     [[nodiscard]] bool isMask(const DisplayObject& object) const;

@@ -26,6 +26,10 @@ const DisplayObject& topOf(const DisplayObject& object) {
     return *top;
 }
 
+// Pictures made ahead are kept this many frames even unused: the screen they
+// were made for may come a while later (30 s at 30 frames a second).
+constexpr std::uint64_t kHoldFrames = 900;
+
 struct SurfaceHolder {
     cairo_surface_t* surface;
     ~SurfaceHolder() { cairo_surface_destroy(surface); }
@@ -38,11 +42,13 @@ Renderer::Renderer(int width, int height)
       height_(std::max(1, height)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
       caches_(std::make_unique<detail::RenderCaches>()),
-      painter_(std::make_unique<detail::Painter>(surface_, *caches_)) {
+      painter_(std::make_unique<detail::Painter>(surface_, *caches_)),
+      maker_(std::make_unique<detail::PictureMaker>()) {
     installTextMeasurer();
 }
 
 Renderer::~Renderer() {
+    maker_.reset();
     painter_.reset();
     caches_.reset();
     cairo_surface_destroy(surface_);
@@ -50,6 +56,7 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     caches_->beginFrame();
+    if (maker_->outstanding() != 0) caches_->adopt(maker_->takeMade(), kHoldFrames);
     painter_->collectMasks(topOf(root));
     painter_->setQuality(qualityOf(root));
 
@@ -65,10 +72,17 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
     painter_->drawChild(root, parent);
     cairo_surface_flush(surface_);
-    // What comes into view soon, with what the frame leaves of its allowance.
+    // What comes into view soon: its pictures are asked of the worker.
     if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
-        for (auto& object : stage->takeComingIntoView()) ahead_.push_back(std::move(object));
-        if (!ahead_.empty()) painter_->prepareAhead(ahead_);
+        // What is on the stage already comes before art not built yet.
+        std::vector<detail::PictureMaker::Job> onStage, art;
+        for (const auto& weak : stage->takeComingIntoView())
+            if (const auto object = weak.lock(); object && object->stage() == stage)
+                painter_->picturesAhead(*object, onStage);
+        for (const auto& coming : stage->takeArtComingIntoView())
+            if (coming.symbols) painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art);
+        maker_->ask(std::move(onStage), true);
+        maker_->ask(std::move(art));
     }
     caches_->endFrame();
     frameStale_ = true;
@@ -85,7 +99,13 @@ const BitmapData& Renderer::frame() const {
 
 std::uint64_t Renderer::directDrawings() const { return caches_->counts().directDrawings; }
 std::uint64_t Renderer::cachedDrawings() const { return caches_->counts().cachedDrawings; }
+std::uint64_t Renderer::picturesMadeInFrames() const { return caches_->counts().madeDrawings; }
 std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
+
+void Renderer::finishPicturesAhead() {
+    maker_->waitUntilDone();
+    caches_->adopt(maker_->takeMade(), kHoldFrames);
+}
 
 void Renderer::writePng(const std::string& path) const { writePngFile(surface_, path); }
 

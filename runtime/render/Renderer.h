@@ -26,6 +26,7 @@ namespace rt {
 
 namespace detail {
 class Painter;
+class PictureMaker;
 class RenderCaches;
 }  // namespace detail
 
@@ -55,7 +56,14 @@ public:
     // the renderer was made, and the transforms the cache knows.
     [[nodiscard]] std::uint64_t directDrawings() const;
     [[nodiscard]] std::uint64_t cachedDrawings() const;
+    // Pictures of drawings rendered into the cache while drawing a frame
+    // (those made ahead by the worker are not counted).
+    [[nodiscard]] std::uint64_t picturesMadeInFrames() const;
     [[nodiscard]] std::size_t cachedTransforms() const;
+    // Waits for the pictures asked of the worker (what the stage says comes
+    // into view soon) and takes them into the cache, so the next frame does
+    // not depend on the worker's speed.
+    void finishPicturesAhead();
 
 private:
     int width_;
@@ -63,7 +71,7 @@ private:
     cairo_surface_t* surface_;
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
-    std::vector<std::weak_ptr<const DisplayObject>> ahead_;  // announced as coming into view, pictures still to make
+    std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
     mutable std::shared_ptr<BitmapData> frame_;
     mutable bool frameStale_ = true;
 };

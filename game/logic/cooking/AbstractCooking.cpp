@@ -1,5 +1,7 @@
 #include "game/logic/cooking/AbstractCooking.h"
 
+#include "game/manager/ScreensAhead.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -105,6 +107,7 @@ void AbstractCooking::changeScene() {
         const auto& next = _sceneArr[static_cast<std::size_t>(_currStep - 1)];
         if (next && next->scene() && _root)
             if (rt::Stage* stage = _root->stage()) stage->comesIntoViewSoon(next->scene());
+        if (_iconManager) ScreensAhead::stripMayCome(_iconManager->container(), MyGamesettings::CookingType, _currStep);
         _timeId = rt::delay(this, CHANGE_DELAY_MS, [this] { timeOutChangeScene(); });
     } else if (_currStep == sceneCount) {
         // The last scene ended (also while the slide into it still runs).

@@ -1,16 +1,19 @@
 // Drawings come from the cache once seen twice at a transform, turned and
 // scaled ones too, and at first sight at their own size; what lies off the
-// frame is neither drawn nor cached unless it is said to come into view soon,
-// and then it is made ahead, a few drawings a frame.
+// frame is neither drawn nor cached unless it is said to come into view soon
+// (an object on the stage, or the art of a screen about to open), and then its
+// pictures are made ahead on the renderer's worker.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "runtime/assets/SvgDrawing.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Symbol.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/PixelChecks.h"
 
@@ -147,16 +150,31 @@ TEST(DrawingCache, ADrawingAtItsOwnSizeIsCachedAtFirstSightMirroredOrNot) {
     }
 }
 
-TEST(DrawingCache, DrawingsAboutToComeIntoViewAreMadeAheadAFewAFrameAndThenDrawFromTheCache) {
+// The pixels of the frame as a renderer that meets everything for the first time draws it.
+std::vector<std::uint32_t> drawnFresh(const Stage& stage) {
+    Renderer fresh;
+    fresh.render(stage);
+    return fresh.frame().pixels();
+}
+
+int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += near(a[i], b[i], 3) ? 0 : 1;
+    return differing;
+}
+
+TEST(DrawingCache, DrawingsAboutToComeIntoViewAreMadeAheadOnTheWorkerAndThenDrawFromTheCache) {
     auto stage = make<Stage>();
     auto scene = stage->addChild(make<Sprite>());
-    scene->setX(700);  // beside the stage, as a scene waits to slide in
+    scene->setX(900);  // beside the stage, as a scene waits to slide in
     constexpr int kTiles = 12;
     for (int i = 0; i < kTiles; ++i) {
         auto shape = scene->addChild(make<Shape>(tile(300)));
         shape->setPosition(50.0 * i, 40);
         shape->setScaleX(0.5);  // shown scaled: not cached at first sight otherwise
         shape->setScaleY(0.5);
+        shape->setRotation(i % 3 == 0 ? 90 : 0);
     }
     Renderer renderer;
     renderer.render(*stage);
@@ -164,30 +182,77 @@ TEST(DrawingCache, DrawingsAboutToComeIntoViewAreMadeAheadAFewAFrameAndThenDrawF
 
     stage->comesIntoViewSoon(scene);
     renderer.render(*stage);
-    const std::size_t first = renderer.cachedTransforms();
-    EXPECT_GT(first, 0u);
-    EXPECT_LT(first, static_cast<std::size_t>(kTiles)) << "a frame makes only a few";
-    for (int frame = 0; frame < kTiles && renderer.cachedTransforms() < kTiles; ++frame) renderer.render(*stage);
-    EXPECT_EQ(renderer.cachedTransforms(), static_cast<std::size_t>(kTiles));
+    renderer.finishPicturesAhead();
+    EXPECT_EQ(renderer.cachedTransforms(), static_cast<std::size_t>(kTiles)) << "one picture for each tile";
     EXPECT_EQ(renderer.directDrawings(), 0u);
 
-    const std::vector<std::uint32_t> ahead = [&] {
-        scene->setX(0);
-        renderer.render(*stage);
-        return renderer.frame().pixels();
-    }();
+    scene->setX(0);
+    renderer.render(*stage);
     EXPECT_EQ(renderer.directDrawings(), 0u) << "in view, every tile comes from the cache";
     EXPECT_EQ(renderer.cachedDrawings(), static_cast<std::uint64_t>(kTiles));
+    EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0)
+        << "the same as a renderer that saw them for the first time in view";
+}
 
-    // The same as a renderer that saw them for the first time in view.
-    Renderer fresh;
-    fresh.render(*stage);
-    EXPECT_EQ(fresh.directDrawings(), static_cast<std::uint64_t>(kTiles));
-    const std::vector<std::uint32_t> direct = fresh.frame().pixels();
-    ASSERT_EQ(direct.size(), ahead.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i) differing += near(ahead[i], direct[i], 3) ? 0 : 1;
-    EXPECT_EQ(differing, 0);
+// A screen's art, as the game builds it: a scaled drawing, a turned one in a
+// nested symbol, and a button clip that the game shows at its third frame.
+std::shared_ptr<SymbolLibrary> screenArt() {
+    auto library = make<SymbolLibrary>();
+    library->add(SymbolBuilder("Btn")
+                     .frames(3)
+                     .action(1, FrameAction::stop())
+                     .place({.content = std::shared_ptr<const Drawing>(tile(60)), .first = 1, .last = 2})
+                     .place({.content = std::shared_ptr<const Drawing>(whisk()), .first = 3, .last = 3})
+                     .build());
+    library->add(SymbolBuilder("Corner", SymbolKind::Container)
+                     .place({.content = std::shared_ptr<const Drawing>(whisk()),
+                             .keys = {{.frame = 1, .x = 20, .y = 30, .rotation = 90}}})
+                     .build());
+    library->add(SymbolBuilder("Screen", SymbolKind::Container)
+                     .place({.content = std::shared_ptr<const Drawing>(tile(300)),
+                             .keys = {{.frame = 1, .x = 10, .y = 10, .scaleX = 0.75, .scaleY = 0.75}}})
+                     .place({.content = SymbolRef{"Corner"},
+                             .keys = {{.frame = 1, .x = 400, .y = 50, .scaleX = 2, .scaleY = 2}}})
+                     .place({.name = "btn", .content = SymbolRef{"Btn"}, .keys = {{.frame = 1, .x = 300, .y = 300}}})
+                     .build());
+    return library;
+}
+
+TEST(DrawingCache, TheArtOfAScreenAboutToOpenIsMadeAheadAndItsFirstFrameDrawsFromTheCache) {
+    const auto library = screenArt();
+    auto stage = make<Stage>();
+    Renderer renderer;
+    stage->artComesIntoViewSoon(library, "Screen");
+    stage->artComesIntoViewSoon(library, "NoSuchScreen");  // a name the art lacks asks for nothing
+    renderer.render(*stage);
+    renderer.finishPicturesAhead();
+    EXPECT_EQ(renderer.directDrawings(), 0u) << "announcing draws nothing";
+
+    // Long after: the screen opens, its button at its third frame.
+    for (int frame = 0; frame < 400; ++frame) renderer.render(*stage);
+    auto screen = std::dynamic_pointer_cast<Container>(library->build("Screen"));
+    ASSERT_TRUE(screen);
+    stage->addChild(screen);
+    auto btn = std::dynamic_pointer_cast<Clip>(screen->childByName("btn"));
+    ASSERT_TRUE(btn);
+    btn->stopAt(3);
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.directDrawings(), 0u) << "the first frame of the screen draws every drawing from the cache";
+    EXPECT_EQ(renderer.picturesMadeInFrames(), 0u) << "made by the worker, none in a frame";
+    EXPECT_EQ(renderer.cachedDrawings(), 3u);
+    EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
+}
+
+TEST(DrawingCache, PicturesAskedOfTheWorkerAreFreedWithTheRendererWhateverTheirState) {
+    // Asked for and never taken, or taken while the worker still makes others:
+    // the sanitizers see every picture and document go.
+    const auto library = screenArt();
+    for (int frames : {0, 1, 2}) {
+        auto stage = make<Stage>();
+        Renderer renderer;
+        stage->artComesIntoViewSoon(library, "Screen");
+        for (int frame = 0; frame < frames; ++frame) renderer.render(*stage);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] static std::optional<std::string> stripName(int cookingType, int scene);
 
     [[nodiscard]] int currScene() const { return _currScene; }
+    // The container the strips stand in.
+    [[nodiscard]] const std::shared_ptr<rt::Container>& container() const { return _contaier; }
     [[nodiscard]] const std::shared_ptr<rt::Sprite>& currIcons() const { return _currIcons; }
     [[nodiscard]] int totalIconNum() const { return _totalIconNum; }
     [[nodiscard]] int moveNum() const { return _moveNum; }

@@ -23,7 +23,7 @@ void CocktailScene1::init() {
 }
 
 void CocktailScene1::initScene() {
-    _scene = Attach::getSprite("Art_Cocktail_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

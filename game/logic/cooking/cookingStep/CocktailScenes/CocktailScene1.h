@@ -11,6 +11,7 @@
 // with the arrows "step1" to "step3"), 3 the glass (no arrow; its measuring
 // cup takes the clicks).
 #include <memory>
+#include <string>
 
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 
@@ -25,6 +26,8 @@ class ItemCup;
 
 class CocktailScene1 final : public AbstractCookingScene {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_Cocktail_1";
     CocktailScene1(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager);
     void init() override;
 

@@ -34,7 +34,7 @@ void CookieScene1::destroy() {
 }
 
 void CookieScene1::initScene() {
-    _scene = Attach::getSprite("Art_Cookie_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

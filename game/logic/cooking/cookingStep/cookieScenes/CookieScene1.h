@@ -9,6 +9,7 @@
 // Items, in step order: 0 the sugar, 1 the butter cup, 2 the egg bowl, 3 the
 // whisk, 4 the mixing bowl (never armed).
 #include <memory>
+#include <string>
 
 #include "game/logic/cooking/cookingItem/families/StirringBowl.h"
 #include "runtime/display/Clip.h"
@@ -25,6 +26,8 @@ class ItemBowl;
 
 class CookieScene1 final : public StirringScene<CookieScene1> {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_Cookie_1";
     using StirringScene::StirringScene;
     void init() override;
     void destroy() override;

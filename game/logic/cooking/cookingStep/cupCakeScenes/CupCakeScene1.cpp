@@ -38,7 +38,7 @@ void CupCakeScene1::init() {
 }
 
 void CupCakeScene1::initScene() {
-    _scene = Attach::getSprite("Art_CupCake_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

@@ -5,6 +5,7 @@
 // full. The icon strip advances after the sugar, the milk, the second egg and
 // the whisk.
 #include <memory>
+#include <string>
 
 #include "game/events/EventCooking.h"
 #include "game/logic/cooking/cookingItem/families/StirringBowl.h"
@@ -25,6 +26,8 @@ class ItemSugar;
 
 class CupCakeScene1 final : public AbstractCookingScene {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_CupCake_1";
     CupCakeScene1(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
                   std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
     void init() override;

@@ -65,7 +65,7 @@ bool DonutScene1::isCircular() const { return _stirring && _stirring->isCircular
 int DonutScene1::cueTime() const { return _stirring ? _stirring->cueTime() : 0; }
 
 void DonutScene1::initScene() {
-    _scene = Attach::getSprite("Art_Donut_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

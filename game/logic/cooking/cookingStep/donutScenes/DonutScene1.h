@@ -8,6 +8,7 @@
 // Items, in step order: 0 the sugar, 1 the butter cup, 2 the salt, 3 the whisk,
 // 4 the bowl.
 #include <memory>
+#include <string>
 
 #include "game/logic/cooking/cookingStep/AbstractCookingScene.h"
 #include "runtime/display/Clip.h"
@@ -28,6 +29,8 @@ class ItemBowl;
 
 class DonutScene1 final : public AbstractCookingScene {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_Donut_1";
     DonutScene1(std::shared_ptr<rt::Container> root, std::shared_ptr<IconManager> iconManager,
                 std::shared_ptr<ActionProgressBar> progressBar, std::shared_ptr<rt::Clip> circularMc);
     void init() override;

@@ -34,7 +34,7 @@ void MacaronScene_1::destroy() {
 }
 
 void MacaronScene_1::initScene() {
-    _scene = Attach::getSprite("Art_Macaron_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

@@ -9,6 +9,7 @@
 // Items, in step order: 0 the sugar, 1 the vanilla, 2 the egg whites, 3 the
 // whisk, 4 the mixing bowl (never armed, no arrow).
 #include <memory>
+#include <string>
 
 #include "game/logic/cooking/cookingItem/families/StirringBowl.h"
 #include "runtime/display/Clip.h"
@@ -25,6 +26,8 @@ class ItemBowl;
 
 class MacaronScene_1 final : public StirringScene<MacaronScene_1> {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_Macaron_1";
     using StirringScene::StirringScene;
     void init() override;
     void destroy() override;

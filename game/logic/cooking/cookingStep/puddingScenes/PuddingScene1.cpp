@@ -21,7 +21,7 @@ void PuddingScene1::init() {
 }
 
 void PuddingScene1::initScene() {
-    _scene = Attach::getSprite("Art_pudding_1");
+    _scene = Attach::getSprite(ART_NAME);
     _root->addChild(_scene);
 }
 

@@ -5,6 +5,7 @@
 // left-right), each followed by the pot's 1 s stir. The icon strip advances
 // four times: milk in, pot on the stove, gas on, spoon taken.
 #include <memory>
+#include <string>
 
 #include "game/logic/cooking/cookingItem/families/StrokeMixing.h"
 #include "game/logic/cooking/cookingItem/puddingItems/scene1/ItemBoiler.h"
@@ -16,6 +17,8 @@ namespace mirel {
 
 class PuddingScene1 final : public StrokeScene<PuddingScene1> {
 public:
+    // The scene's art, also announced before the kitchen opens.
+    static inline const std::string ART_NAME = "Art_pudding_1";
     // The strokes asked for before the scene ends.
     static constexpr int STROKES = 3;
 

@@ -1,0 +1,123 @@
+#include "runtime/render/PictureMaker.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <exception>
+
+#include "runtime/assets/SvgDrawing.h"
+
+namespace rt::detail {
+
+std::optional<CachedDrawing> renderPicture(const SvgDrawing& svg, const Matrix& linear, cairo_antialias_t antialias) {
+    const Matrix through{linear.a, linear.b, linear.c, linear.d, 0, 0};
+    const Rect b = through.transformBox(svg.bounds());
+    const double left = std::floor(b.left()) - 1, top = std::floor(b.top()) - 1;
+    const double right = std::ceil(b.right()) + 1, bottom = std::ceil(b.bottom()) + 1;
+    if (!(right - left > 0 && bottom - top > 0) ||
+        (right - left) * (bottom - top) > static_cast<double>(kMaxCachedPixels))
+        return std::nullopt;
+    CachedDrawing c;
+    c.originX = static_cast<int>(left);
+    c.originY = static_cast<int>(top);
+    c.width = static_cast<int>(right - left);
+    c.height = static_cast<int>(bottom - top);
+    c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+    if (cairo_surface_status(c.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(c.surface);
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(c.surface);
+    cairo_set_antialias(cr, antialias);
+    cairo_translate(cr, -left, -top);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, linear.a, linear.b, linear.c, linear.d, 0, 0);
+    cairo_transform(cr, &m);
+    svg.render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(c.surface);
+    return c;
+}
+
+PictureMaker::~PictureMaker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (Made& made : made_)
+        if (made.picture) cairo_surface_destroy(made.picture->surface);
+}
+
+void PictureMaker::ask(std::vector<Job> jobs, bool first) {
+    if (jobs.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (first) {
+            queue_.insert(queue_.begin(), std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+        } else {
+            for (Job& job : jobs) queue_.push_back(std::move(job));
+        }
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+}
+
+std::vector<PictureMaker::Made> PictureMaker::takeMade() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(made_, {});
+}
+
+void PictureMaker::waitUntilDone() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.empty() && working_ == 0; });
+}
+
+std::size_t PictureMaker::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size() + working_ + made_.size();
+}
+
+void PictureMaker::run() {
+    // Below the game's own thread: a busy machine gives the frame its time first.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    // Each drawing's own document for this thread, kept while work goes on.
+    // (The original is held weakly: an address can be a new drawing's later.)
+    std::map<const SvgDrawing*, std::pair<std::weak_ptr<const SvgDrawing>, std::shared_ptr<SvgDrawing>>> copies;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        ++working_;
+        lock.unlock();
+
+        Made made{std::move(job), std::nullopt};
+        try {
+            auto& [original, copy] = copies[made.job.svg.get()];
+            if (!copy || original.lock() != made.job.svg) {
+                original = made.job.svg;
+                copy = made.job.svg->copyForThread();
+            }
+            made.picture = renderPicture(*copy, made.job.linear, made.job.antialias);
+        } catch (const std::exception&) {
+            // A document that cannot be read again is drawn the usual way.
+        }
+
+        lock.lock();
+        --working_;
+        made_.push_back(std::move(made));
+        if (queue_.empty()) {
+            lock.unlock();
+            copies.clear();  // the documents go once the work is done
+            lock.lock();
+            if (queue_.empty() && working_ == 0) done_.notify_all();
+        }
+    }
+}
+
+}  // namespace rt::detail

@@ -1,0 +1,41 @@
+// The pictures of the screens a button leads to are made while the player
+// looks at the screen they are on, so the next screen's first frame draws
+// from the cache.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/ui/UISelectCharacter.h"
+#include "runtime/render/Renderer.h"
+#include "tests/game/main/ProgramHarness.h"
+
+namespace main_test {
+namespace {
+
+TEST_F(GameTest, TheCharacterSelectOpensDrawnFromPicturesMadeWhileTheMenuShowed) {
+    start();
+    rt::Renderer renderer;
+    renderer.render(stage());  // the menu, and what it says may come next
+    renderer.finishPicturesAhead();
+    const auto directOnTheMenu = renderer.directDrawings();
+    const auto madeOnTheMenu = renderer.picturesMadeInFrames();
+
+    player_->clickOn(kMenu + "/startBtn");
+    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::UISelectCharacter>(screen()));
+    renderer.render(stage());
+    EXPECT_EQ(renderer.directDrawings(), directOnTheMenu) << "no drawing of its first frame is drawn straight";
+    EXPECT_EQ(renderer.picturesMadeInFrames(), madeOnTheMenu) << "nor has its picture made in the frame";
+
+    // And the same pixels as a renderer that never heard of it.
+    rt::Renderer fresh;
+    fresh.render(stage());
+    const auto& made = renderer.frame().pixels();
+    const auto& direct = fresh.frame().pixels();
+    ASSERT_EQ(made.size(), direct.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) differing += made[i] == direct[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace main_test
