@@ -180,12 +180,12 @@ RenderCaches::DrawingEntry& RenderCaches::entryFor(const std::shared_ptr<const D
 }
 
 const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                           const Matrix& linear, cairo_antialias_t antialias, bool ahead) {
+                                           const Matrix& linear, cairo_antialias_t antialias) {
     DrawingEntry& e = entryFor(holder, linear, antialias);
     e.lastFrame = frame_;
     if (e.cached.surface) return &e.cached;
     if (e.tooLarge) return nullptr;
-    if (!ahead && !isOwnSize(linear) && ++e.requests < 2) return nullptr;
+    if (!isOwnSize(linear) && ++e.requests < 2) return nullptr;
 
     ++counts_.madeDrawings;
     const std::optional<CachedDrawing> made = renderPicture(svg, linear, antialias);

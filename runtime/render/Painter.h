@@ -49,10 +49,9 @@ public:
     // translation is ignored), or null when it is better drawn directly: the
     // first time a scaled, turned or skewed transform is seen (it may be
     // animating), or when the surface would be very large. A drawing shown at
-    // its own size is cached at first sight, and `ahead` caches at any
-    // transform (a drawing about to come into view).
+    // its own size is cached at first sight.
     [[nodiscard]] const CachedDrawing* drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
-                                               const Matrix& linear, cairo_antialias_t antialias, bool ahead = false);
+                                               const Matrix& linear, cairo_antialias_t antialias);
     // Whether the picture for that transform is made (or too large to make).
     [[nodiscard]] bool hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const;
     // Marks the picture as asked of the worker; false when it is made or was asked already.

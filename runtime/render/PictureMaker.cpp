@@ -1,5 +1,6 @@
 #include "runtime/render/PictureMaker.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -113,7 +114,8 @@ void PictureMaker::run() {
         made_.push_back(std::move(made));
         if (queue_.empty()) {
             lock.unlock();
-            copies.clear();  // the documents go once the work is done
+            copies.clear();  // the documents go once the work is done,
+            malloc_trim(0);  // and the memory they took goes back to the system
             lock.lock();
             if (queue_.empty() && working_ == 0) done_.notify_all();
         }
