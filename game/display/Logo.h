@@ -28,6 +28,9 @@ public:
     // The box the logo is aligned in, and the upper bounds of the limits.
     static constexpr int MAX_WIDTH = 200;
     static constexpr int Max_HEIGHT = 50;
+    // The limits of a logo whose art sets none.
+    static constexpr double DEFAULT_MAX_WIDTH = 150;
+    static constexpr double DEFAULT_MAX_HEIGHT = 40;
 
     // --- Settings (the art sets them; they count from the next fit) ---
     // Clamped to 0 … MAX_WIDTH.
@@ -75,8 +78,8 @@ private:
     // Weak: it may be the piece itself, and the attached art is the piece's child.
     std::weak_ptr<rt::Clip> _logoClip;
     std::shared_ptr<rt::Sprite> _hitArea;
-    double _maxWidth = 150;
-    double _maxHeight = 40;
+    double _maxWidth = DEFAULT_MAX_WIDTH;
+    double _maxHeight = DEFAULT_MAX_HEIGHT;
     std::string _position = "logo_preloader";
     std::string _alignHorizontal = "Center";
     std::string _alignVertical = "Center";

@@ -1,10 +1,15 @@
 #include "game/manager/ScreensAhead.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "game/devutils/Attach.h"
+#include "game/display/Logo.h"
 #include "game/events/EventUI.h"
+#include "game/localization/CountryInfo.h"
 #include "game/logic/cooking/cookingStep/CocktailScenes/CocktailScene1.h"
 #include "game/logic/cooking/cookingStep/cookieScenes/CookieScene1.h"
 #include "game/logic/cooking/cookingStep/cupCakeScenes/CupCakeScene1.h"
@@ -39,9 +44,63 @@ void announce(const std::shared_ptr<rt::Container>& root, const std::vector<std:
         if (library->has(art)) stage->artComesIntoViewSoon(library->symbols(), art, root->concatenatedMatrix());
 }
 
+double number(const std::map<std::string, rt::Value>& parameters, const std::string& name, double otherwise) {
+    const auto found = parameters.find(name);
+    if (found == parameters.end()) return otherwise;
+    if (const auto* whole = std::get_if<std::int64_t>(&found->second)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&found->second)) return *real;
+    return otherwise;
+}
+
+// Every logo fits the host's picture into its box, and a picture at a size
+// seen for the first time is slow to draw (its text above all): the picture
+// at each box the art gives a logo, fitted as the logo fits it.
+void announceLogos(const std::shared_ptr<rt::Container>& root) {
+    rt::Stage* stage = root ? root->stage() : nullptr;
+    if (!stage || !CountryInfo::exists()) return;
+    const auto symbols = Attach::domain()->symbols();
+    const auto art = symbols->find(Logo::LOGO_ART);
+    const auto frame = art ? art->frameOfLabel(CountryInfo::Instance().domain()) : std::nullopt;
+    if (!frame) return;
+    std::string pictureName;  // the logo's first child on the host's frame
+    for (const rt::Placement* placement : art->placementsByDepth()) {
+        const auto* ref = std::get_if<rt::SymbolRef>(&placement->content);
+        if (ref && placement->first <= *frame && *frame <= placement->last) {
+            pictureName = ref->name;
+            break;
+        }
+    }
+    if (pictureName.empty()) return;
+    const auto picture = symbols->build(pictureName);
+    const double width = picture->width(), height = picture->height();
+    if (!(width > 0 && height > 0)) return;
+
+    std::set<std::pair<double, double>> boxes;
+    for (const auto& name : symbols->names()) {
+        for (const rt::Placement* placement : symbols->find(name)->placementsByDepth()) {
+            const auto* ref = std::get_if<rt::SymbolRef>(&placement->content);
+            const auto placed = ref ? symbols->find(ref->name) : nullptr;
+            if (!placed || placed->className != Logo::CLASS_NAME) continue;
+            boxes.emplace(std::clamp(number(placement->parameters, "maxWidth", Logo::DEFAULT_MAX_WIDTH), 0.0,
+                                     static_cast<double>(Logo::MAX_WIDTH)),
+                          std::clamp(number(placement->parameters, "maxHeight", Logo::DEFAULT_MAX_HEIGHT), 0.0,
+                                     static_cast<double>(Logo::Max_HEIGHT)));
+        }
+    }
+    for (const auto& [maxWidth, maxHeight] : boxes) {
+        const double scale = std::min(maxHeight / height, maxWidth / width);
+        stage->artComesIntoViewSoon(symbols, pictureName,
+                                    root->concatenatedMatrix() * rt::Matrix::fromTransform(0, 0, scale, scale, 0));
+    }
+}
+
 }  // namespace
 
-void loadingOpened(const std::shared_ptr<rt::Container>& root) { announce(root, {UIMain::ART_NAME}); }
+void loadingOpened(const std::shared_ptr<rt::Container>& root) {
+    if (!Attach::currentDomain && !rt::AssetLibrary::hasMain()) return;
+    announceLogos(root);
+    announce(root, {UIMain::ART_NAME});
+}
 
 void screenOpened(const std::shared_ptr<rt::Container>& root, const std::string& type) {
     // The screens each screen's buttons lead to, and the windows it opens.
