@@ -12,6 +12,20 @@
 namespace main_test {
 namespace {
 
+TEST_F(GameTest, TheMenuAndItsFittedLogoAreDrawnFromPicturesMadeWhileTheGameLoaded) {
+    start();
+    rt::Renderer renderer;
+    // What the loading said comes next is taken with a frame in which nothing shows.
+    for (int i = 0; i < stage().numChildren(); ++i) stage().childAt(i)->setVisible(false);
+    renderer.render(stage());
+    renderer.finishPicturesAhead();
+    for (int i = 0; i < stage().numChildren(); ++i) stage().childAt(i)->setVisible(true);
+
+    renderer.render(stage());
+    EXPECT_EQ(renderer.directDrawings(), 0u) << "the logo too, at the size it is fitted to";
+    EXPECT_EQ(renderer.picturesMadeInFrames(), 0u);
+}
+
 TEST_F(GameTest, TheCharacterSelectOpensDrawnFromPicturesMadeWhileTheMenuShowed) {
     start();
     rt::Renderer renderer;
