@@ -178,6 +178,7 @@ private:
         host_->tick();
         renderer_->render(*host_->stage());
         frames_.push_back(cpuMs() - inputStarted_);
+        renderer_->prepareWhileIdle();  // as the window does with time to spare
         // The window's pace: the next tick comes at its time, so the game's
         // workers have the time between two frames they have in the window.
         // Ticks missed behind a slow frame are dropped, as the window drops them.

@@ -331,7 +331,7 @@ void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMake
 }
 
 void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
-                            std::vector<PictureMaker::Job>& jobs) {
+                            std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts) {
     // The symbol's first frame as it is built, each child posed for frame 1;
     // of a clip of a few frames (a button's states, a piece the game shows
     // at one frame or another) every frame, each child as it first shows.
@@ -346,6 +346,8 @@ void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& nam
             const Matrix device = m * Matrix::fromTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
             if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
                 if (*drawing) askPicture(*drawing, device, jobs);
+            } else if (const auto* text = std::get_if<TextFieldSpec>(&placement->content)) {
+                if (fonts) fonts->push_back(text->format);
             } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
                 if (const auto child = symbols.find(ref->name)) walk(*child, device);
             }

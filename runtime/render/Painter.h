@@ -148,9 +148,9 @@ public:
     // into view, where it stands on its stage now; each is marked as asked.
     void picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs);
     // Likewise for the first frame of a library symbol about to be built and
-    // placed through `where`.
+    // placed through `where`; the formats of its text fields go to `fonts`.
     void picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
-                       std::vector<PictureMaker::Job>& jobs);
+                       std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts = nullptr);
 
 private:
     struct IntRect {

@@ -1,5 +1,7 @@
 #include "runtime/render/Renderer.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "runtime/render/Encode.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Pixels.h"
+#include "runtime/render/Text.h"
 
 namespace rt {
 
@@ -29,6 +32,16 @@ const DisplayObject& topOf(const DisplayObject& object) {
 // Pictures made ahead are kept this many frames even unused: the screen they
 // were made for may come a while later (30 s at 30 frames a second).
 constexpr std::uint64_t kHoldFrames = 900;
+
+// A frame that took less of the thread than this can take a font's loading after it.
+constexpr double kFontFrameMs = 1.0;
+
+// This thread's CPU time, in ms.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct SurfaceHolder {
     cairo_surface_t* surface;
@@ -80,12 +93,26 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
             if (const auto object = weak.lock(); object && object->stage() == stage)
                 painter_->picturesAhead(*object, onStage);
         for (const auto& coming : stage->takeArtComingIntoView())
-            if (coming.symbols) painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art);
+            if (coming.symbols) painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art, &fontsAhead_);
         maker_->ask(std::move(onStage), true);
         maker_->ask(std::move(art));
+        // Fonts load on this thread (its Pango is the frame's): one after a
+        // frame that took little of the thread since the last one ended (its
+        // tick and its drawing), as loading one takes a few milliseconds.
+        if (threadCpuMs() - lastFrameEnd_ < kFontFrameMs) prepareWhileIdle();
     }
     caches_->endFrame();
     frameStale_ = true;
+    lastFrameEnd_ = threadCpuMs();
+}
+
+bool Renderer::prepareWhileIdle() {
+    while (!fontsAhead_.empty()) {
+        const TextFormat format = fontsAhead_.front();
+        fontsAhead_.erase(fontsAhead_.begin());
+        if (detail::prepareFont(format)) return true;
+    }
+    return false;
 }
 
 const BitmapData& Renderer::frame() const {

@@ -20,6 +20,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Encode.h"
 
 namespace rt {
@@ -64,6 +65,12 @@ public:
     // into view soon) and takes them into the cache, so the next frame does
     // not depend on the worker's speed.
     void finishPicturesAhead();
+    // Loads one font of the art said to come into view soon, if any is left:
+    // for a host with time to spare before its next tick. True when it did.
+    bool prepareWhileIdle();
+    // Fonts of the art said to come into view soon, not loaded yet (one is
+    // also loaded after a frame that left time for it).
+    [[nodiscard]] std::size_t fontsToLoad() const { return fontsAhead_.size(); }
 
 private:
     int width_;
@@ -72,6 +79,8 @@ private:
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
     std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
+    std::vector<TextFormat> fontsAhead_;           // fonts of art coming into view, to load, oldest first
+    double lastFrameEnd_ = 0;                      // the thread's CPU time when the last frame was drawn (ms)
     mutable std::shared_ptr<BitmapData> frame_;
     mutable bool frameStale_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -57,6 +58,21 @@ public:
         return value;
     }
 
+    // Lays a sample out in the format's font, once a font.
+    bool prepare(const TextFormat& format) {
+        if (!prepared_.emplace(format.font, format.size, format.bold).second) return false;
+        PangoLayout* layout = pango_layout_new(context_);
+        PangoFontDescription* desc = describe(format);
+        pango_layout_set_font_description(layout, desc);
+        (void)verticalMetrics(format, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_text(layout, "Ag", -1);
+        PangoRectangle logical{};
+        pango_layout_get_extents(layout, nullptr, &logical);
+        g_object_unref(layout);
+        return true;
+    }
+
 private:
     TextEngine() {
         fontMap_ = pango_cairo_font_map_new();
@@ -77,6 +93,7 @@ private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     std::map<std::tuple<std::string, double, bool>, std::pair<double, double>> metrics_;
+    std::set<std::tuple<std::string, double, bool>> prepared_;
 };
 
 class PangoMeasurer : public TextMeasurer {
@@ -151,6 +168,8 @@ void TextLayout::layOut(const TextLayoutInput& input) {
     metrics_.width = widest;
     metrics_.height = metrics_.lineHeight * metrics_.lineCount;
 }
+
+bool prepareFont(const TextFormat& format) { return TextEngine::instance().prepare(format); }
 
 void drawText(cairo_t* cr, const TextField& field, const TextLayout& layout, double alpha) {
     const double boxWidth = field.boxWidth();

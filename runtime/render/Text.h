@@ -47,6 +47,11 @@ private:
     double ascent_ = 0;
 };
 
+// Loads what laying out text in that format needs the first time (Pango's
+// fonts for its family, size and weight), so the first field shown in it lays
+// out at once; true when it was not loaded yet.
+bool prepareFont(const TextFormat& format);
+
 // Draws the field's visible lines (from its first visible line) at alpha, in
 // the field's own coordinates under cr's transform, clipped to its box.
 void drawText(cairo_t* cr, const TextField& field, const TextLayout& layout, double alpha);

@@ -185,6 +185,11 @@ bool SdlHost::audioOpen() const { return audio_ && audio_->isOpen(); }
 
 // --- Running ---
 
+namespace {
+// The time before a tick that idle work may start in.
+constexpr auto kIdleWorkRoom = std::chrono::milliseconds(12);
+}  // namespace
+
 void SdlHost::run() {
     using Clock = std::chrono::steady_clock;
     constexpr auto period = std::chrono::nanoseconds(1'000'000'000 / kTicksPerSecond);
@@ -193,6 +198,9 @@ void SdlHost::run() {
         if (maxTicks_ && ticks() >= *maxTicks_) break;
         auto now = Clock::now();
         if (now < due) {
+            // Time to spare before the next tick: the renderer loads a font
+            // the next screen needs (a few milliseconds).
+            if (due - now > kIdleWorkRoom && renderer_->prepareWhileIdle()) continue;
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) {

@@ -243,6 +243,32 @@ TEST(DrawingCache, TheArtOfAScreenAboutToOpenIsMadeAheadAndItsFirstFrameDrawsFro
     EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
 }
 
+TEST(DrawingCache, TheFontsOfArtAboutToOpenAreLoadedOneAtATimeWhenThereIsTimeForIt) {
+    auto library = make<SymbolLibrary>();
+    TextFieldSpec big;
+    big.text = "STIR!";
+    big.format.size = 31;
+    big.format.bold = true;
+    TextFieldSpec small = big;
+    small.format.size = 9;
+    library->add(SymbolBuilder("Hint", SymbolKind::Container)
+                     .place({.content = big})
+                     .place({.content = small})
+                     .place({.content = big})  // the same font twice is loaded once
+                     .build());
+    auto stage = make<Stage>();
+    Renderer renderer;
+    stage->artComesIntoViewSoon(library, "Hint");
+    renderer.render(*stage);
+    // A frame that took little time may have loaded one already; the rest load when idle.
+    EXPECT_LE(renderer.fontsToLoad(), 3u);
+    int loaded = 0;
+    while (renderer.prepareWhileIdle()) ++loaded;
+    EXPECT_EQ(renderer.fontsToLoad(), 0u);
+    EXPECT_LE(loaded, 2);
+    EXPECT_FALSE(renderer.prepareWhileIdle()) << "nothing left to do";
+}
+
 TEST(DrawingCache, PicturesAskedOfTheWorkerAreFreedWithTheRendererWhateverTheirState) {
     // Asked for and never taken, or taken while the worker still makes others:
     // the sanitizers see every picture and document go.
