@@ -47,7 +47,10 @@ public:
     // view soon: the renderer has the pictures of its drawings made ahead, on a
     // worker, at the transforms they have now, so its first frames in view draw
     // from the cache. Changes nothing that is drawn.
-    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) { comingIntoView_.push_back(object); }
+    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) {
+        keepNewest(comingIntoView_);
+        comingIntoView_.push_back(object);
+    }
     // Those announced since the last call (the renderer's).
     [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
         return std::exchange(comingIntoView_, {});
@@ -62,12 +65,19 @@ public:
         Matrix where;
     };
     void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {}) {
+        keepNewest(artComing_);
         artComing_.push_back({std::move(symbols), std::move(name), where});
     }
+    // A stage nobody draws keeps only the newest announcements.
+    static constexpr std::size_t kKeptAnnouncements = 64;
     [[nodiscard]] std::vector<ArtComing> takeArtComingIntoView() const { return std::exchange(artComing_, {}); }
 
 private:
     friend class Container;
+    template <class T>
+    static void keepNewest(std::vector<T>& list) {
+        if (list.size() >= kKeptAnnouncements) list.erase(list.begin(), list.end() - (kKeptAnnouncements - 1));
+    }
     // A subtree left the stage: the focus inside it returns to the stage.
     void subtreeLeft(const DisplayObject& root);
 

@@ -6,6 +6,7 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Symbol.h"
 #include "runtime/display/TextField.h"
 
 using namespace rt;
@@ -31,6 +32,22 @@ TEST(StageSettings, QualityIsSetCaseInsensitivelyAndIgnoresUnknownValues) {
         stage->setQuality(s.set);
         EXPECT_EQ(stage->quality(), s.reads) << s.set;
     }
+}
+
+TEST(StageAnnouncements, AStageNobodyDrawsKeepsOnlyItsNewestAnnouncements) {
+    auto stage = make<Stage>();
+    auto symbols = make<SymbolLibrary>();
+    auto object = stage->addChild(make<Sprite>());
+    for (int i = 0; i < 200; ++i) {
+        stage->artComesIntoViewSoon(symbols, "Art_" + std::to_string(i));
+        stage->comesIntoViewSoon(object);
+    }
+    const auto art = stage->takeArtComingIntoView();
+    ASSERT_EQ(art.size(), Stage::kKeptAnnouncements);
+    EXPECT_EQ(art.front().name, "Art_" + std::to_string(200 - Stage::kKeptAnnouncements));
+    EXPECT_EQ(art.back().name, "Art_199");
+    EXPECT_EQ(stage->takeComingIntoView().size(), Stage::kKeptAnnouncements);
+    EXPECT_TRUE(stage->takeArtComingIntoView().empty()) << "taken once";
 }
 
 TEST(StageFocus, DefaultsToTheStageAndAnnouncesChanges) {
