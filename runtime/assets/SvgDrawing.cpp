@@ -174,6 +174,21 @@ pugi::xml_node elementWithId(const pugi::xml_node& root, const std::string& id) 
 std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
     std::vector<Rect> solids;
     if (std::string(root.name()) != "svg") return solids;
+    // A viewBox is the viewport, and may clip; without one, a root without a
+    // size draws wherever its shapes reach (a drawing written as bare shapes).
+    std::optional<Rect> clip;
+    if (const pugi::xml_attribute viewBox = root.attribute("viewBox")) {
+        std::string text = viewBox.value();
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::istringstream numbers(text);
+        double x = 0, y = 0, w = 0, h = 0;
+        if (!(numbers >> x >> y >> w >> h) || x != viewport.x || y != viewport.y || w != viewport.width ||
+            h != viewport.height)
+            return solids;
+        clip = viewport;
+    } else if (root.attribute("width") || root.attribute("height")) {
+        return solids;
+    }
     std::string rootFill = "#000";
     for (pugi::xml_attribute attr = root.first_attribute(); attr; attr = attr.next_attribute()) {
         const std::string name = attr.name();
@@ -202,8 +217,13 @@ std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
         const auto x = plainLength(rect.attribute("x"), 0), y = plainLength(rect.attribute("y"), 0);
         const auto w = plainLength(rect.attribute("width"), -1), h = plainLength(rect.attribute("height"), -1);
         if (!x || !y || !w || !h || !(*w > 0 && *h > 0)) continue;
-        const double left = std::max(*x, viewport.left()), top = std::max(*y, viewport.top());
-        const double right = std::min(*x + *w, viewport.right()), bottom = std::min(*y + *h, viewport.bottom());
+        double left = *x, top = *y, right = *x + *w, bottom = *y + *h;
+        if (clip) {
+            left = std::max(left, clip->left());
+            top = std::max(top, clip->top());
+            right = std::min(right, clip->right());
+            bottom = std::min(bottom, clip->bottom());
+        }
         if (right > left && bottom > top) solids.push_back({left, top, right - left, bottom - top});
     }
     return solids;

@@ -226,6 +226,14 @@ TEST(SvgDrawing, PointsInsideAnOpaqueRectangleAnswerAsTheMaskWithoutABand) {
         {"rounded", ns + "<rect width='120' height='90' rx='30' fill='#c84'/></svg>", false},
         {"no fill", ns + "<rect width='120' height='90' fill='none' stroke='#000'/></svg>", false},
         {"zero opacity", ns + "<rect x='20' y='20' width='60' height='40' fill='#c84' opacity='0'/></svg>", true},
+        {"bare shapes",
+         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='160' height='130' fill='#8b5a2b'/>"
+         "<path d='M0,20 Q40,8 80,22 T160,18' stroke='#7a4b20' stroke-width='3' fill='none'/></svg>",
+         true},
+        {"sized without a viewBox",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='40'><rect width='160' height='130'"
+         " fill='#8b5a2b'/></svg>",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
