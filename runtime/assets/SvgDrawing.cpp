@@ -167,8 +167,8 @@ pugi::xml_node elementWithId(const pugi::xml_node& root, const std::string& id) 
     return count == 1 ? found : pugi::xml_node();
 }
 
-// The rectangles drawn straight on the document's root, square-cornered and
-// filled with an opaque colour or gradient, clipped to the viewport: every
+// The rectangles drawn straight on the document's root, filled with an opaque
+// colour or gradient, less their rounded corners, clipped to the viewport: every
 // point inside one is covered by the document's hit shape. Anything that
 // might move, clip, hide or thin one leaves it out.
 std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
@@ -205,9 +205,9 @@ std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
             const std::string name = attr.name();
             if (name == "fill") fill = trim(attr.value());
             else
-                plain = name == "x" || name == "y" || name == "width" || name == "height" || name == "id" ||
-                        name == "fill-rule" || name == "opacity" || name == "fill-opacity" ||
-                        name.rfind("stroke", 0) == 0;
+                plain = name == "x" || name == "y" || name == "width" || name == "height" || name == "rx" ||
+                        name == "ry" || name == "id" || name == "fill-rule" || name == "opacity" ||
+                        name == "fill-opacity" || name.rfind("stroke", 0) == 0;
         }
         if (!plain) continue;
         bool opaque = isHexColour(fill);
@@ -216,15 +216,22 @@ std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
         if (!opaque) continue;
         const auto x = plainLength(rect.attribute("x"), 0), y = plainLength(rect.attribute("y"), 0);
         const auto w = plainLength(rect.attribute("width"), -1), h = plainLength(rect.attribute("height"), -1);
-        if (!x || !y || !w || !h || !(*w > 0 && *h > 0)) continue;
-        double left = *x, top = *y, right = *x + *w, bottom = *y + *h;
-        if (clip) {
-            left = std::max(left, clip->left());
-            top = std::max(top, clip->top());
-            right = std::min(right, clip->right());
-            bottom = std::min(bottom, clip->bottom());
+        const auto rx = plainLength(rect.attribute("rx"), 0), ry = plainLength(rect.attribute("ry"), 0);
+        if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0) || *rx < 0 || *ry < 0) continue;
+        // Rounded corners: the cross between them is covered. A radius not
+        // given is the other one; each is at most half its side.
+        const double across = std::min(*w / 2, rect.attribute("rx") ? *rx : *ry);
+        const double down = std::min(*h / 2, rect.attribute("ry") ? *ry : *rx);
+        for (const Rect part : {Rect{*x + across, *y, *w - 2 * across, *h}, Rect{*x, *y + down, *w, *h - 2 * down}}) {
+            double left = part.left(), top = part.top(), right = part.right(), bottom = part.bottom();
+            if (clip) {
+                left = std::max(left, clip->left());
+                top = std::max(top, clip->top());
+                right = std::min(right, clip->right());
+                bottom = std::min(bottom, clip->bottom());
+            }
+            if (right > left && bottom > top) solids.push_back({left, top, right - left, bottom - top});
         }
-        if (right > left && bottom > top) solids.push_back({left, top, right - left, bottom - top});
     }
     return solids;
 }

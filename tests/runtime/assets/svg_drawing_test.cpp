@@ -181,7 +181,7 @@ TEST(SvgDrawing, AMaskMadeBandByBandAnswersAsTheWholeMask) {
 
 // A test on a stage-sized drawing makes only the band under the point.
 TEST(SvgDrawing, AHitTestOnALargeDrawingMakesOnlyTheBandUnderThePoint) {
-    auto backdrop = SvgDrawing::fromSnippet("backdrop", "<rect width='660' height='480' rx='6' fill='#8cf'/>");
+    auto backdrop = SvgDrawing::fromSnippet("backdrop", "<path d='M0 0H660V480H0Z' fill='#8cf'/>");
     EXPECT_TRUE(backdrop->hits({330, 240}));
     EXPECT_TRUE(backdrop->hits({331, 241}));
     EXPECT_EQ(backdrop->hitTilesMade(), 1u);
@@ -191,8 +191,9 @@ TEST(SvgDrawing, AHitTestOnALargeDrawingMakesOnlyTheBandUnderThePoint) {
 
 // Cells inside a plain opaque rectangle on the document's root are answered
 // without a band, and every point answers as the mask does; rectangles that a
-// style sheet, a clip, a pattern, a see-through stop, rounded corners or the
-// viewport may thin or hide are left to the bands.
+// style sheet, a clip, a pattern or a see-through stop may thin or hide are
+// left to the bands, and so are rounded corners and what lies outside the
+// viewport.
 TEST(SvgDrawing, PointsInsideAnOpaqueRectangleAnswerAsTheMaskWithoutABand) {
     struct Case {
         const char* name;
@@ -223,7 +224,10 @@ TEST(SvgDrawing, PointsInsideAnOpaqueRectangleAnswerAsTheMaskWithoutABand) {
          ns + "<linearGradient id='g'><stop offset='0' stop-color='transparent'/><stop offset='1'"
               " stop-color='#f00'/></linearGradient><rect width='120' height='90' fill='url(#g)'/></svg>",
          false},
-        {"rounded", ns + "<rect width='120' height='90' rx='30' fill='#c84'/></svg>", false},
+        {"rounded", ns + "<rect x='10' y='6' width='100' height='78' rx='30' fill='#c84'/></svg>", true},
+        {"rounded, one radius", ns + "<rect x='10' y='6' width='100' height='78' ry='44' fill='#c84'/></svg>", true},
+        {"rounded, radii too large for it",
+         ns + "<rect x='10' y='6' width='100' height='78' rx='90' ry='20' fill='#c84'/></svg>", true},
         {"no fill", ns + "<rect width='120' height='90' fill='none' stroke='#000'/></svg>", false},
         {"zero opacity", ns + "<rect x='20' y='20' width='60' height='40' fill='#c84' opacity='0'/></svg>", true},
         {"bare shapes",
