@@ -167,8 +167,10 @@ pugi::xml_node elementWithId(const pugi::xml_node& root, const std::string& id) 
     return count == 1 ? found : pugi::xml_node();
 }
 
-// The rectangles drawn straight on the document's root, filled with an opaque
-// colour or gradient, less their rounded corners, clipped to the viewport: every
+// Where the rectangles, circles and ellipses drawn straight on the document's
+// root, filled with an opaque colour or gradient, surely cover (a rectangle
+// less its rounded corners, the square inside a circle), clipped to the
+// viewport: every
 // point inside one is covered by the document's hit shape. Anything that
 // might move, clip, hide or thin one leaves it out.
 std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
@@ -198,31 +200,51 @@ std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
                  name.rfind("stroke", 0) != 0 && name.rfind("font", 0) != 0 && name != "opacity")
             return solids;
     }
-    for (pugi::xml_node rect = root.child("rect"); rect; rect = rect.next_sibling("rect")) {
+    for (pugi::xml_node shape = root.first_child(); shape; shape = shape.next_sibling()) {
+        const std::string kind = shape.name();
+        const bool isRect = kind == "rect", isCircle = kind == "circle", isEllipse = kind == "ellipse";
+        if (!isRect && !isCircle && !isEllipse) continue;
         std::string fill = rootFill;
         bool plain = true;
-        for (pugi::xml_attribute attr = rect.first_attribute(); attr && plain; attr = attr.next_attribute()) {
+        for (pugi::xml_attribute attr = shape.first_attribute(); attr && plain; attr = attr.next_attribute()) {
             const std::string name = attr.name();
             if (name == "fill") fill = trim(attr.value());
             else
-                plain = name == "x" || name == "y" || name == "width" || name == "height" || name == "rx" ||
-                        name == "ry" || name == "id" || name == "fill-rule" || name == "opacity" ||
-                        name == "fill-opacity" || name.rfind("stroke", 0) == 0;
+                plain = name == "id" || name == "fill-rule" || name == "opacity" || name == "fill-opacity" ||
+                        name.rfind("stroke", 0) == 0 ||
+                        (isRect && (name == "x" || name == "y" || name == "width" || name == "height" || name == "rx" ||
+                                    name == "ry")) ||
+                        (!isRect && (name == "cx" || name == "cy")) || (isCircle && name == "r") ||
+                        (isEllipse && (name == "rx" || name == "ry"));
         }
         if (!plain) continue;
         bool opaque = isHexColour(fill);
         if (!opaque && fill.size() > 6 && fill.rfind("url(#", 0) == 0 && fill.back() == ')')
             opaque = isOpaqueGradient(elementWithId(root, fill.substr(5, fill.size() - 6)));
         if (!opaque) continue;
-        const auto x = plainLength(rect.attribute("x"), 0), y = plainLength(rect.attribute("y"), 0);
-        const auto w = plainLength(rect.attribute("width"), -1), h = plainLength(rect.attribute("height"), -1);
-        const auto rx = plainLength(rect.attribute("rx"), 0), ry = plainLength(rect.attribute("ry"), 0);
-        if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0) || *rx < 0 || *ry < 0) continue;
-        // Rounded corners: the cross between them is covered. A radius not
-        // given is the other one; each is at most half its side.
-        const double across = std::min(*w / 2, rect.attribute("rx") ? *rx : *ry);
-        const double down = std::min(*h / 2, rect.attribute("ry") ? *ry : *rx);
-        for (const Rect part : {Rect{*x + across, *y, *w - 2 * across, *h}, Rect{*x, *y + down, *w, *h - 2 * down}}) {
+        std::vector<Rect> parts;
+        if (isRect) {
+            const auto x = plainLength(shape.attribute("x"), 0), y = plainLength(shape.attribute("y"), 0);
+            const auto w = plainLength(shape.attribute("width"), -1), h = plainLength(shape.attribute("height"), -1);
+            const auto rx = plainLength(shape.attribute("rx"), 0), ry = plainLength(shape.attribute("ry"), 0);
+            if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0) || *rx < 0 || *ry < 0) continue;
+            // Rounded corners: the cross between them is covered. A radius not
+            // given is the other one; each is at most half its side.
+            const double across = std::min(*w / 2, shape.attribute("rx") ? *rx : *ry);
+            const double down = std::min(*h / 2, shape.attribute("ry") ? *ry : *rx);
+            parts = {Rect{*x + across, *y, *w - 2 * across, *h}, Rect{*x, *y + down, *w, *h - 2 * down}};
+        } else {
+            // The square inside a circle (the rectangle inside an ellipse), half a
+            // unit in from its curve, which is drawn in short straight pieces.
+            const auto cx = plainLength(shape.attribute("cx"), 0), cy = plainLength(shape.attribute("cy"), 0);
+            const auto rx = plainLength(shape.attribute(isCircle ? "r" : "rx"), -1);
+            const auto ry = plainLength(shape.attribute(isCircle ? "r" : "ry"), -1);
+            if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) continue;
+            const double halfWidth = *rx / std::sqrt(2.0) - 0.5, halfHeight = *ry / std::sqrt(2.0) - 0.5;
+            if (halfWidth > 0 && halfHeight > 0)
+                parts = {Rect{*cx - halfWidth, *cy - halfHeight, 2 * halfWidth, 2 * halfHeight}};
+        }
+        for (const Rect part : parts) {
             double left = part.left(), top = part.top(), right = part.right(), bottom = part.bottom();
             if (clip) {
                 left = std::max(left, clip->left());

@@ -14,8 +14,9 @@
 // stage-sized background pays for the rows around the pointer, not the whole
 // stage. A drawing with filters (whose pixels depend on their
 // neighbours') makes its mask whole at once. Cells wholly inside a plain
-// opaque rectangle drawn straight on the document (a screen's backdrop) are
-// hit whatever lies over them, so they are answered without a band.
+// opaque rectangle, circle or ellipse drawn straight on the document (a
+// screen's backdrop, a round button) are hit whatever lies over them, so they
+// are answered without a band.
 #include <cairo.h>
 
 #include <cstdint>
@@ -92,7 +93,7 @@ public:
     void setHitTileCells(int cells) { tileCells_ = cells; }
     // How many bands have been made so far.
     [[nodiscard]] std::size_t hitTilesMade() const { return tiles_.size(); }
-    // Whether cells inside plain opaque rectangles are answered without a
+    // Whether cells inside plain opaque shapes are answered without a
     // band (on unless switched off before the first hit test, to compare).
     void setSolidRectsAnswer(bool on) { solidRectsAnswer_ = on; }
 
@@ -126,7 +127,7 @@ private:
     mutable bool opaqueTried_ = false;
     mutable bool unreadable_ = false;  // the hit copy cannot be made: nothing is hit
     bool solidRectsAnswer_ = true;
-    mutable std::vector<Rect> solidRects_;  // plain opaque rectangles, inside the viewport
+    mutable std::vector<Rect> solidRects_;  // surely covered by plain opaque shapes, inside the viewport
     mutable std::unordered_map<int, HitTile> tiles_;
 };
 

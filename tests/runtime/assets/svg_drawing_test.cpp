@@ -189,12 +189,12 @@ TEST(SvgDrawing, AHitTestOnALargeDrawingMakesOnlyTheBandUnderThePoint) {
     EXPECT_EQ(backdrop->hitTilesMade(), 2u);
 }
 
-// Cells inside a plain opaque rectangle on the document's root are answered
-// without a band, and every point answers as the mask does; rectangles that a
-// style sheet, a clip, a pattern or a see-through stop may thin or hide are
-// left to the bands, and so are rounded corners and what lies outside the
-// viewport.
-TEST(SvgDrawing, PointsInsideAnOpaqueRectangleAnswerAsTheMaskWithoutABand) {
+// Cells inside a plain opaque rectangle, circle or ellipse on the document's
+// root are answered without a band, and every point answers as the mask does;
+// shapes that a style sheet, a clip, a pattern, a see-through stop or a group
+// may thin, hide or move are left to the bands, and so are rounded corners,
+// the rim of a curve and what lies outside the viewport.
+TEST(SvgDrawing, PointsInsidePlainOpaqueShapesAnswerAsTheMaskWithoutABand) {
     struct Case {
         const char* name;
         std::string svg;
@@ -230,6 +230,14 @@ TEST(SvgDrawing, PointsInsideAnOpaqueRectangleAnswerAsTheMaskWithoutABand) {
          ns + "<rect x='10' y='6' width='100' height='78' rx='90' ry='20' fill='#c84'/></svg>", true},
         {"no fill", ns + "<rect width='120' height='90' fill='none' stroke='#000'/></svg>", false},
         {"zero opacity", ns + "<rect x='20' y='20' width='60' height='40' fill='#c84' opacity='0'/></svg>", true},
+        {"round button",
+         "<svg xmlns='http://www.w3.org/2000/svg'><circle r='26' fill='#b07a45'/><circle r='22' fill='#f7941d'"
+         " stroke='#6b3d16' stroke-width='2'/><path d='M-8,-4 L0,-12 L8,-4 Z' fill='#fff' fill-opacity='0.4'/></svg>",
+         true},
+        {"ellipse", ns + "<ellipse cx='60' cy='45' rx='50' ry='12' fill='url(#g)'/>" + grad + "</svg>", true},
+        {"tiny circle", ns + "<circle cx='5' cy='5' r='0.6'/></svg>", false},
+        {"circle in a moved group",
+         ns + "<g transform='translate(30,0)'><circle cx='60' cy='45' r='20' fill='#c84'/></g></svg>", false},
         {"bare shapes",
          "<svg xmlns='http://www.w3.org/2000/svg'><rect width='160' height='130' fill='#8b5a2b'/>"
          "<path d='M0,20 Q40,8 80,22 T160,18' stroke='#7a4b20' stroke-width='3' fill='none'/></svg>",
