@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "app/StartGame.h"
+#include "bench/ClickOn.h"
 #include "game/Main.h"
 #include "game/logic/cooking/AbstractCooking.h"
 #include "game/logic/cooking/CookingManager.h"
@@ -55,13 +56,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-// The main thread's CPU time, in ms: what the game spends, not what the other
-// programs on a shared machine take from it.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::cpuMs;
 
 // Full-stage paints: a stage-sized picture with soft edges painted over the
 // frame (what a screen's background costs once its picture is made), and a
@@ -194,23 +189,10 @@ private:
 
     // Clicks the first object of that name a click can reach.
     void click(std::string_view name) {
-        std::optional<rt::Point> at;
-        std::function<void(const rt::DisplayObject&)> search = [&](const rt::DisplayObject& object) {
-            if (at) return;
-            if (object.name() == name) {
-                if (const auto found = host_->pointOf(object)) {
-                    at = found.point;
-                    return;
-                }
-            }
-            if (const auto* container = dynamic_cast<const rt::Container*>(&object))
-                for (int i = 0; i < container->numChildren() && !at; ++i) search(*container->childAt(i));
-        };
         const double looked = cpuMs();
-        search(*host_->stage());
-        if (!at) throw rt::Error("nothing named \"" + std::string(name) + "\" can be clicked");
+        const rt::Point at = bench::clickable(*host_, name);
         inputStarted_ += cpuMs() - looked;  // the search is the player's, not the game's
-        host_->click(*at);
+        host_->click(at);
     }
 
     [[nodiscard]] static std::shared_ptr<mirel::AbstractCooking> cooking() {

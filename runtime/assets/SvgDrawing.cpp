@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -108,6 +110,152 @@ void makeOpaque(pugi::xml_node node) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) makeOpaque(child);
     }
+}
+
+// A number attribute as librsvg reads a plain length (no unit or "px"); none
+// when it is anything else.
+std::optional<double> plainLength(const pugi::xml_attribute& attr, double absent) {
+    if (!attr) return absent;
+    std::string text = trim(attr.value());
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool isHexColour(const std::string& value) {
+    if (value.size() != 4 && value.size() != 7) return false;
+    if (value[0] != '#') return false;
+    return std::all_of(value.begin() + 1, value.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// A gradient whose every stop is an opaque colour paints every point opaque.
+bool isOpaqueGradient(const pugi::xml_node& gradient) {
+    const std::string kind = gradient.name();
+    if (kind != "linearGradient" && kind != "radialGradient") return false;
+    if (gradient.attribute("href") || gradient.attribute("xlink:href") || gradient.attribute("style") ||
+        gradient.attribute("class"))
+        return false;
+    int stops = 0;
+    for (pugi::xml_node stop = gradient.first_child(); stop; stop = stop.next_sibling()) {
+        if (stop.type() != pugi::node_element) continue;
+        if (std::string(stop.name()) != "stop") return false;
+        for (pugi::xml_attribute attr = stop.first_attribute(); attr; attr = attr.next_attribute()) {
+            const std::string name = attr.name();
+            if (name == "stop-color") {
+                if (!isHexColour(trim(attr.value()))) return false;
+            } else if (name != "offset" && name != "stop-opacity" && name != "id") {
+                return false;
+            }
+        }
+        ++stops;
+    }
+    return stops > 0;
+}
+
+// The one element of that id; none when there is none or more than one.
+pugi::xml_node elementWithId(const pugi::xml_node& root, const std::string& id) {
+    pugi::xml_node found;
+    int count = 0;
+    root.find_node([&](const pugi::xml_node& n) {
+        if (n.type() == pugi::node_element && id == n.attribute("id").value() && ++count == 1) found = n;
+        return false;
+    });
+    return count == 1 ? found : pugi::xml_node();
+}
+
+// Where the rectangles, circles and ellipses drawn straight on the document's
+// root, filled with an opaque colour or gradient, surely cover (a rectangle
+// less its rounded corners, the square inside a circle), clipped to the
+// viewport: every
+// point inside one is covered by the document's hit shape. Anything that
+// might move, clip, hide or thin one leaves it out.
+std::vector<Rect> solidRectsOf(const pugi::xml_node& root, Rect viewport) {
+    std::vector<Rect> solids;
+    if (std::string(root.name()) != "svg") return solids;
+    // A viewBox is the viewport, and may clip; without one, a root without a
+    // size draws wherever its shapes reach (a drawing written as bare shapes).
+    std::optional<Rect> clip;
+    if (const pugi::xml_attribute viewBox = root.attribute("viewBox")) {
+        std::string text = viewBox.value();
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::istringstream numbers(text);
+        double x = 0, y = 0, w = 0, h = 0;
+        if (!(numbers >> x >> y >> w >> h) || x != viewport.x || y != viewport.y || w != viewport.width ||
+            h != viewport.height)
+            return solids;
+        clip = viewport;
+    } else if (root.attribute("width") || root.attribute("height")) {
+        return solids;
+    }
+    std::string rootFill = "#000";
+    for (pugi::xml_attribute attr = root.first_attribute(); attr; attr = attr.next_attribute()) {
+        const std::string name = attr.name();
+        if (name == "fill") rootFill = trim(attr.value());
+        else if (name != "xmlns" && name.rfind("xmlns:", 0) != 0 && name != "width" && name != "height" &&
+                 name != "viewBox" && name != "version" && name != "id" && name != "preserveAspectRatio" &&
+                 name.rfind("stroke", 0) != 0 && name.rfind("font", 0) != 0 && name != "opacity")
+            return solids;
+    }
+    for (pugi::xml_node shape = root.first_child(); shape; shape = shape.next_sibling()) {
+        const std::string kind = shape.name();
+        const bool isRect = kind == "rect", isCircle = kind == "circle", isEllipse = kind == "ellipse";
+        if (!isRect && !isCircle && !isEllipse) continue;
+        std::string fill = rootFill;
+        bool plain = true;
+        for (pugi::xml_attribute attr = shape.first_attribute(); attr && plain; attr = attr.next_attribute()) {
+            const std::string name = attr.name();
+            if (name == "fill") fill = trim(attr.value());
+            else
+                plain = name == "id" || name == "fill-rule" || name == "opacity" || name == "fill-opacity" ||
+                        name.rfind("stroke", 0) == 0 ||
+                        (isRect && (name == "x" || name == "y" || name == "width" || name == "height" || name == "rx" ||
+                                    name == "ry")) ||
+                        (!isRect && (name == "cx" || name == "cy")) || (isCircle && name == "r") ||
+                        (isEllipse && (name == "rx" || name == "ry"));
+        }
+        if (!plain) continue;
+        bool opaque = isHexColour(fill);
+        if (!opaque && fill.size() > 6 && fill.rfind("url(#", 0) == 0 && fill.back() == ')')
+            opaque = isOpaqueGradient(elementWithId(root, fill.substr(5, fill.size() - 6)));
+        if (!opaque) continue;
+        std::vector<Rect> parts;
+        if (isRect) {
+            const auto x = plainLength(shape.attribute("x"), 0), y = plainLength(shape.attribute("y"), 0);
+            const auto w = plainLength(shape.attribute("width"), -1), h = plainLength(shape.attribute("height"), -1);
+            const auto rx = plainLength(shape.attribute("rx"), 0), ry = plainLength(shape.attribute("ry"), 0);
+            if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0) || *rx < 0 || *ry < 0) continue;
+            // Rounded corners: the cross between them is covered. A radius not
+            // given is the other one; each is at most half its side.
+            const double across = std::min(*w / 2, shape.attribute("rx") ? *rx : *ry);
+            const double down = std::min(*h / 2, shape.attribute("ry") ? *ry : *rx);
+            parts = {Rect{*x + across, *y, *w - 2 * across, *h}, Rect{*x, *y + down, *w, *h - 2 * down}};
+        } else {
+            // The square inside a circle (the rectangle inside an ellipse), half a
+            // unit in from its curve, which is drawn in short straight pieces.
+            const auto cx = plainLength(shape.attribute("cx"), 0), cy = plainLength(shape.attribute("cy"), 0);
+            const auto rx = plainLength(shape.attribute(isCircle ? "r" : "rx"), -1);
+            const auto ry = plainLength(shape.attribute(isCircle ? "r" : "ry"), -1);
+            if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) continue;
+            const double halfWidth = *rx / std::sqrt(2.0) - 0.5, halfHeight = *ry / std::sqrt(2.0) - 0.5;
+            if (halfWidth > 0 && halfHeight > 0)
+                parts = {Rect{*cx - halfWidth, *cy - halfHeight, 2 * halfWidth, 2 * halfHeight}};
+        }
+        for (const Rect part : parts) {
+            double left = part.left(), top = part.top(), right = part.right(), bottom = part.bottom();
+            if (clip) {
+                left = std::max(left, clip->left());
+                top = std::max(top, clip->top());
+                right = std::min(right, clip->right());
+                bottom = std::min(bottom, clip->bottom());
+            }
+            if (right > left && bottom > top) solids.push_back({left, top, right - left, bottom - top});
+        }
+    }
+    return solids;
 }
 
 std::string formatNumber(double v) {
@@ -224,11 +372,18 @@ void SvgDrawing::render(cairo_t* cr) const {
 
 bool SvgDrawing::hits(Point local) const {
     if (!maskStarted_) startHitMask();
-    if (opaqueHandle_ == nullptr) return false;
+    if (unreadable_ || maskWidth_ <= 0 || maskHeight_ <= 0) return false;
     const double fx = std::floor((local.x - maskX_) / maskCell_);
     const double fy = std::floor((local.y - maskY_) / maskCell_);
     if (!(fx >= 0 && fy >= 0 && fx < maskWidth_ && fy < maskHeight_)) return false;
     const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    // A cell wholly inside an opaque rectangle is fully covered, and what is
+    // painted over it only adds cover, so it is hit as its band would say.
+    const Rect cell{maskX_ + fx * maskCell_, maskY_ + fy * maskCell_, maskCell_, maskCell_};
+    for (const Rect& solid : solidRects_)
+        if (solid.left() <= cell.left() && solid.top() <= cell.top() && cell.right() <= solid.right() &&
+            cell.bottom() <= solid.bottom())
+            return true;
     const HitTile& band = hitBand(y / tileSide_);
     if (band.cells.empty()) return false;
     return band.cells[static_cast<std::size_t>(y % tileSide_) * static_cast<std::size_t>(maskWidth_) +
@@ -269,26 +424,16 @@ void SvgDrawing::startHitMask() const {
 
     // The hit shape is drawn at full opacity. A drawing that says nothing of
     // opacity or transparent paint is drawn so already, and tests against its
-    // own document; the others against an opaque copy.
+    // own document; the others against an opaque copy, made with the first band.
     std::string lower = handle_->normalised;
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool mayHide = lower.find("opacity") != std::string::npos || lower.find("transparent") != std::string::npos ||
-                         lower.find("rgba") != std::string::npos || lower.find("hsla") != std::string::npos;
-    if (mayHide) {
-        pugi::xml_document doc;
-        if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) return;
-        makeOpaque(doc.document_element());
-        // Style sheets can hide shapes too; an important rule of our own outranks them.
-        doc.document_element()
-            .append_child("style")
-            .append_child(pugi::node_pcdata)
-            .set_value(
-                "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 "
-                "!important}");
-        HandlePtr handle = parseHandle(id_, serialise(doc));
-        opaqueHandle_ = std::shared_ptr<void>(handle.release(), [](void* h) { g_object_unref(h); });
-    } else {
-        opaqueHandle_ = std::shared_ptr<void>(handle_, handle_->rsvg.get());
+    mayHide_ = lower.find("opacity") != std::string::npos || lower.find("transparent") != std::string::npos ||
+               lower.find("rgba") != std::string::npos || lower.find("hsla") != std::string::npos;
+    pugi::xml_document doc;
+    const bool parsed = doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default);
+    if (mayHide_ && !parsed) {  // the opaque copy is made from the parsed text: nothing is hit
+        unreadable_ = true;
+        return;
     }
 
     maskX_ = grid.x;
@@ -300,12 +445,46 @@ void SvgDrawing::startHitMask() const {
     // drawing's cells are only right when rendered all together.
     const bool spreads = lower.find("filter") != std::string::npos;
     tileSide_ = (tileCells_ <= 0 || spreads) ? maskHeight_ : tileCells_;
+    // Style sheets and colours that may be see-through can hide a rectangle's
+    // paint, so such documents answer every cell from their bands.
+    const bool plainPaint = lower.find("<style") == std::string::npos &&
+                            lower.find("transparent") == std::string::npos && lower.find("rgba") == std::string::npos &&
+                            lower.find("hsla") == std::string::npos && lower.find("currentcolor") == std::string::npos;
+    if (solidRectsAnswer_ && plainPaint && parsed)
+        solidRects_ = solidRectsOf(doc.document_element(), Rect{viewX_, viewY_, viewWidth_, viewHeight_});
+}
+
+void SvgDrawing::makeOpaqueHandle() const {
+    opaqueTried_ = true;
+    if (!mayHide_) {
+        opaqueHandle_ = std::shared_ptr<void>(handle_, handle_->rsvg.get());
+        return;
+    }
+    pugi::xml_document doc;
+    if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) {
+        unreadable_ = true;
+        return;
+    }
+    makeOpaque(doc.document_element());
+    // Style sheets can hide shapes too; an important rule of our own outranks them.
+    doc.document_element()
+        .append_child("style")
+        .append_child(pugi::node_pcdata)
+        .set_value(
+            "*{opacity:1 !important;fill-opacity:1 !important;stroke-opacity:1 !important;stop-opacity:1 "
+            "!important}");
+    unreadable_ = true;  // until the copy parses
+    HandlePtr handle = parseHandle(id_, serialise(doc));
+    opaqueHandle_ = std::shared_ptr<void>(handle.release(), [](void* h) { g_object_unref(h); });
+    unreadable_ = false;
 }
 
 const SvgDrawing::HitTile& SvgDrawing::hitBand(int band) const {
     auto [it, made] = tiles_.try_emplace(band);
     HitTile& tile = it->second;
     if (!made) return tile;
+    if (!opaqueTried_) makeOpaqueHandle();
+    if (opaqueHandle_ == nullptr) return tile;
 
     // A band spans the mask's whole width, so no shape is cut at its left or
     // right, and is rendered with a few rows more above and below it. Cutting

@@ -13,7 +13,10 @@
 // each from the drawing rendered into that band alone, so a click on a
 // stage-sized background pays for the rows around the pointer, not the whole
 // stage. A drawing with filters (whose pixels depend on their
-// neighbours') makes its mask whole at once.
+// neighbours') makes its mask whole at once. Cells wholly inside a plain
+// opaque rectangle, circle or ellipse drawn straight on the document (a
+// screen's backdrop, a round button) are hit whatever lies over them, so they
+// are answered without a band.
 #include <cairo.h>
 
 #include <cstdint>
@@ -90,6 +93,9 @@ public:
     void setHitTileCells(int cells) { tileCells_ = cells; }
     // How many bands have been made so far.
     [[nodiscard]] std::size_t hitTilesMade() const { return tiles_.size(); }
+    // Whether cells inside plain opaque shapes are answered without a
+    // band (on unless switched off before the first hit test, to compare).
+    void setSolidRectsAnswer(bool on) { solidRectsAnswer_ = on; }
 
 private:
     struct Handle;  // the parsed document (librsvg)
@@ -98,6 +104,7 @@ private:
         std::vector<std::uint8_t> cells;  // tileSide_ rows of the mask's width, fewer at its foot
     };
     void startHitMask() const;
+    void makeOpaqueHandle() const;
     const HitTile& hitBand(int band) const;
 
     std::string id_;
@@ -115,7 +122,12 @@ private:
     mutable bool maskStarted_ = false;
     mutable double maskX_ = 0, maskY_ = 0, maskCell_ = 1;
     mutable int maskWidth_ = 0, maskHeight_ = 0, tileSide_ = 1;
-    mutable std::shared_ptr<void> opaqueHandle_;  // an RsvgHandle
+    mutable std::shared_ptr<void> opaqueHandle_;  // an RsvgHandle, made with the first band
+    mutable bool mayHide_ = false;                // the document names opacity or transparent paint
+    mutable bool opaqueTried_ = false;
+    mutable bool unreadable_ = false;  // the hit copy cannot be made: nothing is hit
+    bool solidRectsAnswer_ = true;
+    mutable std::vector<Rect> solidRects_;  // surely covered by plain opaque shapes, inside the viewport
     mutable std::unordered_map<int, HitTile> tiles_;
 };
 

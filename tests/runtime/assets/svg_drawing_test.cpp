@@ -181,12 +181,88 @@ TEST(SvgDrawing, AMaskMadeBandByBandAnswersAsTheWholeMask) {
 
 // A test on a stage-sized drawing makes only the band under the point.
 TEST(SvgDrawing, AHitTestOnALargeDrawingMakesOnlyTheBandUnderThePoint) {
-    auto backdrop = SvgDrawing::fromSnippet("backdrop", "<rect width='660' height='480' fill='#8cf'/>");
+    auto backdrop = SvgDrawing::fromSnippet("backdrop", "<path d='M0 0H660V480H0Z' fill='#8cf'/>");
     EXPECT_TRUE(backdrop->hits({330, 240}));
     EXPECT_TRUE(backdrop->hits({331, 241}));
     EXPECT_EQ(backdrop->hitTilesMade(), 1u);
     EXPECT_TRUE(backdrop->hits({5, 470}));
     EXPECT_EQ(backdrop->hitTilesMade(), 2u);
+}
+
+// Cells inside a plain opaque rectangle, circle or ellipse on the document's
+// root are answered without a band, and every point answers as the mask does;
+// shapes that a style sheet, a clip, a pattern, a see-through stop or a group
+// may thin, hide or move are left to the bands, and so are rounded corners,
+// the rim of a curve and what lies outside the viewport.
+TEST(SvgDrawing, PointsInsidePlainOpaqueShapesAnswerAsTheMaskWithoutABand) {
+    struct Case {
+        const char* name;
+        std::string svg;
+        bool answeredWithoutBand;  // at the rectangle's middle
+    };
+    const std::string ns = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 90'>";
+    const std::string grad =
+        "<defs><linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#9fd8ff'/>"
+        "<stop offset='1' stop-color='#fff2f7'/></linearGradient></defs>";
+    const std::string others = "<circle cx='30' cy='20' r='9' fill='#fff'/><path d='M0 88 L120 60' stroke='#000'/>";
+    const std::vector<Case> cases = {
+        {"colour", ns + "<rect x='10.5' y='5' width='80' height='70' fill='#c84'/>" + others + "</svg>", true},
+        {"gradient, half over the edge",
+         ns + grad + "<rect x='-40' y='20' width='100' height='120' fill='url(#g)'/>" + others + "</svg>", true},
+        {"hidden by a style sheet",
+         ns + "<style>rect{display:none}</style><rect width='120' height='90' fill='#c84'/>" + others + "</svg>",
+         false},
+        {"clipped",
+         ns + "<clipPath id='c'><circle cx='60' cy='45' r='10'/></clipPath>"
+              "<rect width='120' height='90' fill='#c84' clip-path='url(#c)'/></svg>",
+         false},
+        {"pattern",
+         ns + "<pattern id='p' width='9' height='9' patternUnits='userSpaceOnUse'><circle cx='4' cy='4' r='2'/>"
+              "</pattern><rect width='120' height='90' fill='url(#p)'/></svg>",
+         false},
+        {"see-through stop",
+         ns + "<linearGradient id='g'><stop offset='0' stop-color='transparent'/><stop offset='1'"
+              " stop-color='#f00'/></linearGradient><rect width='120' height='90' fill='url(#g)'/></svg>",
+         false},
+        {"rounded", ns + "<rect x='10' y='6' width='100' height='78' rx='30' fill='#c84'/></svg>", true},
+        {"rounded, one radius", ns + "<rect x='10' y='6' width='100' height='78' ry='44' fill='#c84'/></svg>", true},
+        {"rounded, radii too large for it",
+         ns + "<rect x='10' y='6' width='100' height='78' rx='90' ry='20' fill='#c84'/></svg>", true},
+        {"no fill", ns + "<rect width='120' height='90' fill='none' stroke='#000'/></svg>", false},
+        {"zero opacity", ns + "<rect x='20' y='20' width='60' height='40' fill='#c84' opacity='0'/></svg>", true},
+        {"round button",
+         "<svg xmlns='http://www.w3.org/2000/svg'><circle r='26' fill='#b07a45'/><circle r='22' fill='#f7941d'"
+         " stroke='#6b3d16' stroke-width='2'/><path d='M-8,-4 L0,-12 L8,-4 Z' fill='#fff' fill-opacity='0.4'/></svg>",
+         true},
+        {"ellipse", ns + "<ellipse cx='60' cy='45' rx='50' ry='12' fill='url(#g)'/>" + grad + "</svg>", true},
+        {"tiny circle", ns + "<circle cx='5' cy='5' r='0.6'/></svg>", false},
+        {"circle in a moved group",
+         ns + "<g transform='translate(30,0)'><circle cx='60' cy='45' r='20' fill='#c84'/></g></svg>", false},
+        {"bare shapes",
+         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='160' height='130' fill='#8b5a2b'/>"
+         "<path d='M0,20 Q40,8 80,22 T160,18' stroke='#7a4b20' stroke-width='3' fill='none'/></svg>",
+         true},
+        {"sized without a viewBox",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='40'><rect width='160' height='130'"
+         " fill='#8b5a2b'/></svg>",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answered = SvgDrawing::fromSvg("answered", c.svg);
+        auto banded = SvgDrawing::fromSvg("banded", c.svg);
+        banded->setSolidRectsAnswer(false);
+        const Rect b = banded->hitBounds();
+        EXPECT_EQ(answered->hits({b.left() + b.width / 2, b.top() + b.height / 2}),
+                  banded->hits({b.left() + b.width / 2, b.top() + b.height / 2}));
+        EXPECT_EQ(answered->hitTilesMade() == 0, c.answeredWithoutBand);
+        int differ = 0;
+        for (double y = b.top() - 2; y < b.bottom() + 2; y += 0.43)
+            for (double x = b.left() - 2; x < b.right() + 2; x += 0.43)
+                if (answered->hits({x, y}) != banded->hits({x, y}) && ++differ <= 5)
+                    ADD_FAILURE() << "differs at " << x << "," << y;
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 }  // namespace
