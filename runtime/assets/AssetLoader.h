@@ -37,7 +37,9 @@ private:
     };
 
     [[nodiscard]] std::vector<std::filesystem::path> jsonFiles() const;
-    void readFile(const std::filesystem::path& path);
+    // Reads and parses the files (on several threads) into files_, in order.
+    void readFiles(const std::vector<std::filesystem::path>& paths);
+    [[nodiscard]] std::unique_ptr<SourceFile> readFile(const std::filesystem::path& path) const;
     void readShared(const SourceFile& file);
     void readSymbols(const SourceFile& file);
     void checkReferences();
