@@ -964,6 +964,7 @@ void AssetLoader::run() {
     if (!fs::is_directory(folder_, ec)) throw Error("the asset folder " + q(folder_.string()) + " does not exist");
     try {
         readFiles(jsonFiles());
+        decodeBitmaps();
         for (const auto& file : files_) readShared(*file);
         for (const auto& file : files_) readSymbols(*file);
     } catch (...) {
@@ -1018,6 +1019,34 @@ void AssetLoader::readFiles(const std::vector<fs::path>& paths) {
         if (faults[i]) std::rethrow_exception(faults[i]);
         files_.push_back(std::move(read[i]));
     }
+}
+
+void AssetLoader::decodeBitmaps() {
+    // Every picture a bitmap table names, decoded side by side before the
+    // tables are read; the reading takes each one's result (or fault) in order.
+    std::vector<fs::path> paths;
+    for (const auto& file : files_) {
+        if (!file->content.contains("bitmaps")) continue;
+        for (const auto& [name, def] : file->content["bitmaps"].items()) {
+            if (!def.is_string()) continue;
+            try {
+                const fs::path full = resolve(*file, def.get<std::string>(), "bitmap");
+                if (decoded_.try_emplace(full).second) paths.push_back(full);
+            } catch (const Error&) {
+                // refused when its table is read
+            }
+        }
+    }
+    std::vector<Decoded*> slots;
+    for (const auto& path : paths) slots.push_back(&decoded_.at(path));
+    sideBySide(paths.size(), [&](std::size_t i) {
+        try {
+            slots[i]->data = readPng(paths[i], slots[i]->fault);
+        } catch (...) {
+            slots[i]->data = nullptr;  // decoded again when its table is read, to fail there
+            slots[i]->fault.clear();
+        }
+    });
 }
 
 std::unique_ptr<AssetLoader::SourceFile> AssetLoader::readFile(const fs::path& path) const {
@@ -1162,7 +1191,15 @@ void AssetLoader::readShared(const SourceFile& file) {
             if (!def.is_string()) throw Error(file.name + ": " + context + " must be the path of a .png file");
             const fs::path full = resolve(file, def.get<std::string>(), context);
             std::string fault;
-            auto data = readPng(full, fault);
+            std::shared_ptr<BitmapData> data;
+            auto done = decoded_.find(full);
+            if (done != decoded_.end() && (done->second.data || !done->second.fault.empty())) {
+                data = std::move(done->second.data);
+                fault = done->second.fault;
+                decoded_.erase(done);
+            } else {
+                data = readPng(full, fault);
+            }
             if (!data)
                 throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) + " " + fault);
             AssetLibrary::Entry entry;

@@ -107,6 +107,9 @@ TEST(BrokenLibrary, AmongManyDrawingsTheFirstFaultInReadingOrderIsNamed) {
          "not valid SVG"},
         {"bad JSON, then a broken drawing", badJson, brokenSvg, "not valid JSON"},
         {"bad JSON in both, read side by side", badJson, "{\"symbols\": [}", "not valid JSON"},
+        {"a missing picture, then another, decoded side by side", R"({"bitmaps": {"Pic_b": "b.png"}})",
+         R"({"bitmaps": {"Pic_c": "c.png"}})", "is missing"},
+        {"a missing picture, then a broken drawing", R"({"bitmaps": {"Pic_b": "b.png"}})", brokenSvg, "is missing"},
     };
     // Enough good drawings before them to keep every checker busy.
     std::string many = R"({"symbols": {"Art_shelf": {"kind": "container", "children": [)";
