@@ -27,6 +27,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/StartGame.h"
+#include "runtime/assets/AssetLibrary.h"
 #include "runtime/host/ControlMode.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/window/SdlHost.h"
@@ -133,6 +134,16 @@ int runWindow(const Options& options, const std::filesystem::path& assets) {
     return 0;
 }
 
+// The art is the program's until it ends: taking its thousands of drawings
+// and symbols apart one by one would only make the player wait at the end,
+// for memory the system takes back at once. Everything else (the store, the
+// sound device, the window) is closed and flushed before this.
+void keepArtUntilExit() {
+    if (!rt::AssetLibrary::hasMain()) return;
+    static const auto* const kept = new std::shared_ptr<rt::AssetLibrary>(rt::AssetLibrary::main());
+    (void)kept;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,7 +166,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        return options.headless ? runHeadless(options, assets) : runWindow(options, assets);
+        const int status = options.headless ? runHeadless(options, assets) : runWindow(options, assets);
+        keepArtUntilExit();
+        return status;
     } catch (const std::exception& e) {
         // A start-up error, or a frame that could not be written: its message as it is.
         std::fprintf(stderr, "%s\n", e.what());

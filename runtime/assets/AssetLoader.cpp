@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <sstream>
@@ -46,6 +48,28 @@ constexpr std::size_t kMaxJsonDepth = 256;
 constexpr std::size_t kMaxCheckThreads = 4;
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
+
+// Runs job(0) … job(count - 1) on this thread and up to kMaxCheckThreads - 1
+// helpers, each index once; returns when all are done. The jobs catch their
+// own faults.
+void sideBySide(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) job(i);
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()) - 1, kMaxCheckThreads - 1, count > 0 ? count - 1 : 0});
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the ones there do the work
+        }
+    }
+    work();
+    for (auto& thread : threads) thread.join();
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -939,7 +963,8 @@ void AssetLoader::run() {
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) throw Error("the asset folder " + q(folder_.string()) + " does not exist");
     try {
-        for (const auto& path : jsonFiles()) readFile(path);
+        readFiles(jsonFiles());
+        decodeBitmaps();
         for (const auto& file : files_) readShared(*file);
         for (const auto& file : files_) readSymbols(*file);
     } catch (...) {
@@ -970,7 +995,61 @@ std::vector<fs::path> AssetLoader::jsonFiles() const {
     return paths;
 }
 
-void AssetLoader::readFile(const fs::path& path) {
+void AssetLoader::readFiles(const std::vector<fs::path>& paths) {
+    // The files are parsed side by side, the largest first; the first fault in
+    // reading order is the one reported, as when they were read one by one.
+    std::vector<std::unique_ptr<SourceFile>> read(paths.size());
+    std::vector<std::exception_ptr> faults(paths.size());
+    std::vector<std::pair<std::uintmax_t, std::size_t>> bySize;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(paths[i], ec);
+        bySize.emplace_back(ec ? 0 : size, i);
+    }
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    sideBySide(bySize.size(), [&](std::size_t n) {
+        const std::size_t i = bySize[n].second;
+        try {
+            read[i] = readFile(paths[i]);
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (faults[i]) std::rethrow_exception(faults[i]);
+        files_.push_back(std::move(read[i]));
+    }
+}
+
+void AssetLoader::decodeBitmaps() {
+    // Every picture a bitmap table names, decoded side by side before the
+    // tables are read; the reading takes each one's result (or fault) in order.
+    std::vector<fs::path> paths;
+    for (const auto& file : files_) {
+        if (!file->content.contains("bitmaps")) continue;
+        for (const auto& [name, def] : file->content["bitmaps"].items()) {
+            if (!def.is_string()) continue;
+            try {
+                const fs::path full = resolve(*file, def.get<std::string>(), "bitmap");
+                if (decoded_.try_emplace(full).second) paths.push_back(full);
+            } catch (const Error&) {
+                // refused when its table is read
+            }
+        }
+    }
+    std::vector<Decoded*> slots;
+    for (const auto& path : paths) slots.push_back(&decoded_.at(path));
+    sideBySide(paths.size(), [&](std::size_t i) {
+        try {
+            slots[i]->data = readPng(paths[i], slots[i]->fault);
+        } catch (...) {
+            slots[i]->data = nullptr;  // decoded again when its table is read, to fail there
+            slots[i]->fault.clear();
+        }
+    });
+}
+
+std::unique_ptr<AssetLoader::SourceFile> AssetLoader::readFile(const fs::path& path) const {
     auto file = std::make_unique<SourceFile>();
     file->name = path.lexically_relative(folder_).generic_string();
     file->directory = path.parent_path();
@@ -1048,7 +1127,7 @@ void AssetLoader::readFile(const fs::path& path) {
         if (file->content.contains(table) && !file->content[table].is_object())
             throw Error(file->name + ": " + table + " must be an object of name: definition");
     }
-    files_.push_back(std::move(file));
+    return file;
 }
 
 void AssetLoader::claimName(const std::string& name, const SourceFile& file, const std::string& what) {
@@ -1112,7 +1191,15 @@ void AssetLoader::readShared(const SourceFile& file) {
             if (!def.is_string()) throw Error(file.name + ": " + context + " must be the path of a .png file");
             const fs::path full = resolve(file, def.get<std::string>(), context);
             std::string fault;
-            auto data = readPng(full, fault);
+            std::shared_ptr<BitmapData> data;
+            auto done = decoded_.find(full);
+            if (done != decoded_.end() && (done->second.data || !done->second.fault.empty())) {
+                data = std::move(done->second.data);
+                fault = done->second.fault;
+                decoded_.erase(done);
+            } else {
+                data = readPng(full, fault);
+            }
             if (!data)
                 throw Error(file.name + ": " + context + ": the picture " + q(def.get<std::string>()) + " " + fault);
             AssetLibrary::Entry entry;

@@ -37,7 +37,11 @@ private:
     };
 
     [[nodiscard]] std::vector<std::filesystem::path> jsonFiles() const;
-    void readFile(const std::filesystem::path& path);
+    // Reads and parses the files (on several threads) into files_, in order.
+    void readFiles(const std::vector<std::filesystem::path>& paths);
+    [[nodiscard]] std::unique_ptr<SourceFile> readFile(const std::filesystem::path& path) const;
+    // Decodes the bitmap tables' pictures (on several threads) into decoded_.
+    void decodeBitmaps();
     void readShared(const SourceFile& file);
     void readSymbols(const SourceFile& file);
     void checkReferences();
@@ -64,6 +68,12 @@ private:
     std::map<std::string, TextFormat> formats_;
     std::map<std::string, std::shared_ptr<const SvgDrawing>> drawingFiles_;  // by path in the folder
     std::vector<PendingSymbol> pending_;
+    // A picture decoded ahead: its pixels, or what is wrong with it.
+    struct Decoded {
+        std::shared_ptr<BitmapData> data;
+        std::string fault;
+    };
+    std::map<std::filesystem::path, Decoded> decoded_;  // by full path
     std::unique_ptr<DrawingChecker> checker_;
 };
 

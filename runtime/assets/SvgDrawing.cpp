@@ -269,8 +269,13 @@ std::string formatNumber(double v) {
 
 struct SvgDrawing::Handle {
     HandlePtr rsvg;
-    // The normalised document text the handle was made from; the hit copy starts from it.
-    std::string normalised;
+    // The document text the handle was made from (shared with the copies made
+    // for other threads); the hit copy starts from it.
+    std::shared_ptr<const std::string> text;
+    // The text with the root sized to its viewBox, when it said another size;
+    // null when the text is drawn as it is.
+    std::shared_ptr<const std::string> resized;
+    [[nodiscard]] const std::string& document() const { return resized ? *resized : *text; }
 };
 
 std::shared_ptr<SvgDrawing> SvgDrawing::fromSvg(std::string id, std::string svgText) {
@@ -288,36 +293,48 @@ std::shared_ptr<SvgDrawing> SvgDrawing::fromSnippet(std::string id, const std::s
 }
 
 SvgDrawing::SvgDrawing(Key, std::string id, std::string svgText, bool checkNow)
-    : id_(std::move(id)), svgText_(std::move(svgText)), handle_(std::make_shared<Handle>()) {
+    : id_(std::move(id)), handle_(std::make_shared<Handle>()) {
+    handle_->text = std::make_shared<const std::string>(std::move(svgText));
     if (checkNow) check();
 }
 
 void SvgDrawing::check() {
     // librsvg checks the text and reads the viewBox; no base file is set, so a
     // drawing loads nothing from outside itself.
-    HandlePtr first = parseHandle(id_, svgText_);
+    const std::string& text = *handle_->text;
+    HandlePtr rsvg = parseHandle(id_, text);
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength width{}, height{};
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(first.get(), &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+    rsvg_handle_get_intrinsic_dimensions(rsvg.get(), &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
 
+    // The hit shape's opaque copy is made with pugixml: a text it cannot read
+    // is refused here rather than left without a hit shape.
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(svgText_.data(), svgText_.size(), pugi::parse_default);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
     if (!parsed) throw Error("Drawing \"" + id_ + "\" is not valid SVG: " + parsed.description());
 
     if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
-        // A viewBox's user units are the drawing's units: sizing the document to
-        // the viewBox makes librsvg map them 1:1 onto the viewport.
-        pugi::xml_node root = doc.document_element();
-        const std::string w = formatNumber(viewBox.width), h = formatNumber(viewBox.height);
-        (root.attribute("width") ? root.attribute("width") : root.append_attribute("width")).set_value(w.c_str());
-        (root.attribute("height") ? root.attribute("height") : root.append_attribute("height")).set_value(h.c_str());
+        // A viewBox's user units are the drawing's units: a viewport of the
+        // viewBox's own place and size maps them 1:1 once the document is as
+        // large as its viewBox. Most art says no other size and is drawn as it
+        // is; a root of another width or height is resized in a copy.
+        auto sameSize = [](gboolean given, const RsvgLength& length, double size) {
+            return !given || (length.unit == RSVG_UNIT_PX && length.length == size);
+        };
+        if (!sameSize(hasWidth, width, viewBox.width) || !sameSize(hasHeight, height, viewBox.height)) {
+            pugi::xml_node root = doc.document_element();
+            const std::string w = formatNumber(viewBox.width), h = formatNumber(viewBox.height);
+            (root.attribute("width") ? root.attribute("width") : root.append_attribute("width")).set_value(w.c_str());
+            (root.attribute("height") ? root.attribute("height") : root.append_attribute("height"))
+                .set_value(h.c_str());
+            handle_->resized = std::make_shared<const std::string>(serialise(doc));
+            rsvg = parseHandle(id_, *handle_->resized);
+        }
         viewX_ = viewBox.x;
         viewY_ = viewBox.y;
         viewWidth_ = viewBox.width;
         viewHeight_ = viewBox.height;
-        handle_->normalised = serialise(doc);
-        handle_->rsvg = parseHandle(id_, handle_->normalised);
     } else {
         // Without a viewBox user units are pixels from the viewport's corner
         // whatever its size.
@@ -325,9 +342,8 @@ void SvgDrawing::check() {
         viewY_ = 0;
         viewWidth_ = 100;
         viewHeight_ = 100;
-        handle_->normalised = svgText_;
-        handle_->rsvg = std::move(first);
     }
+    handle_->rsvg = std::move(rsvg);
 
     const RsvgRectangle viewport{viewX_, viewY_, viewWidth_, viewHeight_};
     RsvgRectangle ink{}, logical{};
@@ -349,10 +365,13 @@ void SvgDrawing::adoptCheckOf(const SvgDrawing& same) {
 
 SvgDrawing::~SvgDrawing() = default;
 
+const std::string& SvgDrawing::svgText() const { return *handle_->text; }
+
 std::shared_ptr<SvgDrawing> SvgDrawing::copyForThread() const {
     auto copy = std::make_shared<SvgDrawing>(Key{}, id_, std::string(), false);
-    copy->handle_->normalised = handle_->normalised;
-    copy->handle_->rsvg = parseHandle(id_, copy->handle_->normalised);
+    copy->handle_->text = handle_->text;
+    copy->handle_->resized = handle_->resized;
+    copy->handle_->rsvg = parseHandle(id_, handle_->document());
     copy->viewX_ = viewX_;
     copy->viewY_ = viewY_;
     copy->viewWidth_ = viewWidth_;
@@ -425,12 +444,13 @@ void SvgDrawing::startHitMask() const {
     // The hit shape is drawn at full opacity. A drawing that says nothing of
     // opacity or transparent paint is drawn so already, and tests against its
     // own document; the others against an opaque copy, made with the first band.
-    std::string lower = handle_->normalised;
+    std::string lower = handle_->document();
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     mayHide_ = lower.find("opacity") != std::string::npos || lower.find("transparent") != std::string::npos ||
                lower.find("rgba") != std::string::npos || lower.find("hsla") != std::string::npos;
     pugi::xml_document doc;
-    const bool parsed = doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default);
+    const std::string& text = handle_->document();
+    const bool parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
     if (mayHide_ && !parsed) {  // the opaque copy is made from the parsed text: nothing is hit
         unreadable_ = true;
         return;
@@ -461,7 +481,8 @@ void SvgDrawing::makeOpaqueHandle() const {
         return;
     }
     pugi::xml_document doc;
-    if (!doc.load_buffer(handle_->normalised.data(), handle_->normalised.size(), pugi::parse_default)) {
+    const std::string& text = handle_->document();
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default)) {
         unreadable_ = true;
         return;
     }

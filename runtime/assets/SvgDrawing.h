@@ -43,7 +43,7 @@ public:
     // loader checks many drawings at once).
     void check();
     // Takes over what check() found for `same`, a checked drawing of the same
-    // text, instead of checking again.
+    // text, instead of checking again (and shares its text and document).
     void adoptCheckOf(const SvgDrawing& same);
 
     // Made only by the factories above (the key is private).
@@ -71,10 +71,10 @@ public:
     // The same checked drawing over a librsvg document of its own, to draw on
     // another thread while this one goes on being drawn and hit-tested here (a
     // document must not be used by two threads at once). It draws the same
-    // pixels; its svgText() is empty.
+    // pixels, and shares this one's text.
     [[nodiscard]] std::shared_ptr<SvgDrawing> copyForThread() const;
 
-    [[nodiscard]] const std::string& svgText() const { return svgText_; }
+    [[nodiscard]] const std::string& svgText() const;
 
     // The hit mask's budget: at most this many cells, and this many a side.
     static constexpr long long kMaxMaskPixels = 4ll << 20;
@@ -108,8 +108,7 @@ private:
     const HitTile& hitBand(int band) const;
 
     std::string id_;
-    std::string svgText_;
-    std::shared_ptr<Handle> handle_;  // shared with drawings of the same text
+    std::shared_ptr<Handle> handle_;  // the text and its document, shared with drawings of the same text
     // The rectangle whose size and place map user units 1:1 onto cairo units.
     double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
     Rect bounds_;

@@ -90,8 +90,8 @@ TEST(BrokenLibrary, TheSameNameInTwoFilesIsRefusedNamingBoth) {
     }
 }
 
-// Drawings are checked many at once, yet the fault reported is the first in
-// reading order, as when they were checked one by one.
+// Files are parsed and drawings checked many at once, yet the fault reported is
+// the first in reading order, as when they were read one by one.
 TEST(BrokenLibrary, AmongManyDrawingsTheFirstFaultInReadingOrderIsNamed) {
     const std::string brokenSvg = R"({"symbols": {"Art_egg": {"svg": "<ellipse rx='4'"}}})";
     const std::string badJson = "{\"symbols\": {\"Art_pan\": {,}}}";
@@ -106,6 +106,10 @@ TEST(BrokenLibrary, AmongManyDrawingsTheFirstFaultInReadingOrderIsNamed) {
         {"a broken drawing, then a misspelt field", brokenSvg, R"({"symbols": {"Art_cup": {"frame": 2}}})",
          "not valid SVG"},
         {"bad JSON, then a broken drawing", badJson, brokenSvg, "not valid JSON"},
+        {"bad JSON in both, read side by side", badJson, "{\"symbols\": [}", "not valid JSON"},
+        {"a missing picture, then another, decoded side by side", R"({"bitmaps": {"Pic_b": "b.png"}})",
+         R"({"bitmaps": {"Pic_c": "c.png"}})", "is missing"},
+        {"a missing picture, then a broken drawing", R"({"bitmaps": {"Pic_b": "b.png"}})", brokenSvg, "is missing"},
     };
     // Enough good drawings before them to keep every checker busy.
     std::string many = R"({"symbols": {"Art_shelf": {"kind": "container", "children": [)";

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,25 @@ TEST(SvgDrawing, AFillOfZeroOpacityIsAHitAreaThatDrawsNothing) {
     cairo_surface_destroy(surface);
 }
 
+// The alpha of each pixel of a 100 × 100 picture of the drawing, its origin at
+// the picture's middle: alpha[y][x].
+std::vector<std::vector<unsigned>> alphasCentred(const SvgDrawing& drawing) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, 50, 50);
+    drawing.render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<std::vector<unsigned>> alphas(100, std::vector<unsigned>(100));
+    for (int y = 0; y < 100; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                 y * cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < 100; ++x) alphas[y][x] = row[x] >> 24;
+    }
+    cairo_surface_destroy(surface);
+    return alphas;
+}
+
 TEST(SvgDrawing, ArtLeftOfAndAboveTheOriginIsDrawnAndHitWhereItIs) {
     // A viewBox whose user units differ from the document's pixel size: user units count.
     auto centred = SvgDrawing::fromSvg(
@@ -81,20 +102,37 @@ TEST(SvgDrawing, ArtLeftOfAndAboveTheOriginIsDrawnAndHitWhereItIs) {
     EXPECT_FALSE(centred->hits({5, 5}));
 
     // Rendered under a translation, the rectangle lands at its own coordinates.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
-    cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, 50, 50);
-    centred->render(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    auto alphaAt = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                                 y * cairo_image_surface_get_stride(surface));
-        return row[x] >> 24;
-    };
-    EXPECT_EQ(alphaAt(50 - 30, 50 - 15), 255u);
-    EXPECT_EQ(alphaAt(50 + 5, 50 + 5), 0u);
-    cairo_surface_destroy(surface);
+    const auto alphas = alphasCentred(*centred);
+    EXPECT_EQ(alphas[50 - 15][50 - 30], 255u);
+    EXPECT_EQ(alphas[50 + 5][50 + 5], 0u);
+}
+
+// Whatever size the root says, a viewBox's user units are the drawing's units,
+// on the stage and in its copy for another thread.
+TEST(SvgDrawing, AViewBoxMapsUserUnitsOneToOneWhateverTheRootsSize) {
+    for (const char* size :
+         {"", "width='100' height='100'", "width='400' height='400'", "width='50%'", "width='100px' height='2in'"}) {
+        SCOPED_TRACE(size);
+        auto drawing =
+            SvgDrawing::fromSvg("sized", std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + size +
+                                             " viewBox='-50 -50 100 100'>"
+                                             "<rect x='-40' y='-20' width='30' height='10' fill='#c00'/></svg>");
+        const Rect b = drawing->bounds();
+        EXPECT_DOUBLE_EQ(b.x, -40);
+        EXPECT_DOUBLE_EQ(b.y, -20);
+        EXPECT_DOUBLE_EQ(b.width, 30);
+        EXPECT_DOUBLE_EQ(b.height, 10);
+        EXPECT_TRUE(drawing->hits({-39.5, -19.5}));
+        EXPECT_FALSE(drawing->hits({-9.5, -15}));
+        for (const std::shared_ptr<const SvgDrawing>& shown :
+             std::vector<std::shared_ptr<const SvgDrawing>>{drawing, drawing->copyForThread()}) {
+            const auto alphas = alphasCentred(*shown);
+            EXPECT_EQ(alphas[50 - 19][50 - 39], 255u);
+            EXPECT_EQ(alphas[50 - 11][50 - 11], 255u);
+            EXPECT_EQ(alphas[50 - 15][50 - 9], 0u);
+            EXPECT_EQ(alphas[50 + 5][50 + 5], 0u);
+        }
+    }
 }
 
 TEST(SvgDrawing, TextThatIsNotSvgIsRefusedNamingTheDrawing) {
