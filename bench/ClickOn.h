@@ -1,9 +1,13 @@
 #pragma once
-// What the programs that play the real game share: the main thread's CPU time
-// and the place of a button a player would click.
+// What the programs that play the real game share: a headless host on a data
+// folder of its own, the main thread's CPU time and the place of a button a
+// player would click.
+#include <stdlib.h>
 #include <time.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +18,31 @@
 #include "runtime/host/HeadlessHost.h"
 
 namespace bench {
+
+// A headless host whose data lives in a fresh temporary folder, removed with it.
+class TempHost {
+public:
+    explicit TempHost(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw rt::Error("no temporary folder for " + prefix);
+        folder_ = pattern;
+        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = folder_ / "data"});
+    }
+    ~TempHost() {
+        host_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TempHost(const TempHost&) = delete;
+    TempHost& operator=(const TempHost&) = delete;
+
+    rt::HeadlessHost* operator->() const { return host_.get(); }
+    rt::HeadlessHost& operator*() const { return *host_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<rt::HeadlessHost> host_;
+};
 
 // The main thread's CPU time, in ms: what the game spends, not what the other
 // programs on a shared machine take from it.

@@ -111,17 +111,7 @@ private:
 
 class Play {
 public:
-    Play() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-bench-play-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = folder_ / "data"});
-        renderer_ = std::make_unique<rt::Renderer>();
-    }
-    ~Play() {
-        host_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    Play() { renderer_ = std::make_unique<rt::Renderer>(); }
     Play(const Play&) = delete;
     Play& operator=(const Play&) = delete;
 
@@ -201,8 +191,7 @@ private:
         return screen ? screen->cookingManager()->cooking() : nullptr;
     }
 
-    fs::path folder_;
-    std::unique_ptr<rt::HeadlessHost> host_;
+    bench::TempHost host_{"marvesta-bench-play"};
     std::unique_ptr<rt::Renderer> renderer_;
     std::vector<double> frames_;
     Yardstick yardstick_;

@@ -62,20 +62,12 @@ double median(std::vector<double> values) {
 class Game {
 public:
     Game() {
-        std::string pattern = (fs::temp_directory_path() / "marvesta-bench-screens-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        host_ = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{.dataDir = folder_ / "data"});
         renderer_ = std::make_unique<rt::Renderer>();
         app::startGame(*host_);
         frame();
         for (int i = 0; i < 200 && !host_->startIsOver(); ++i) frame();
         if (!host_->startIsOver()) throw rt::Error("the game never reached its main menu");
         frames(30);
-    }
-    ~Game() {
-        host_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -108,8 +100,7 @@ private:
         for (int i = 0; i < n; ++i) frame();
     }
 
-    fs::path folder_;
-    std::unique_ptr<rt::HeadlessHost> host_;
+    bench::TempHost host_{"marvesta-bench-screens"};
     std::unique_ptr<rt::Renderer> renderer_;
     std::map<std::string, std::vector<double>> builds_;
 };

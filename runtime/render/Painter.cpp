@@ -224,13 +224,6 @@ void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t hol
     }
 }
 
-bool RenderCaches::hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const {
-    const auto found =
-        drawings_.find(DrawingKey{drawing, linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
-    return found != drawings_.end() && !found->second.owner.expired() &&
-           (found->second.cached.surface || found->second.tooLarge);
-}
-
 const TextLayout& RenderCaches::text(const TextField& field) {
     const TextLayoutInput input{field.paragraphs(), field.format(), field.wordWrap(),
                                 std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};

@@ -52,8 +52,6 @@ public:
     // its own size is cached at first sight.
     [[nodiscard]] const CachedDrawing* drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
                                                const Matrix& linear, cairo_antialias_t antialias);
-    // Whether the picture for that transform is made (or too large to make).
-    [[nodiscard]] bool hasDrawing(const Drawing* drawing, const Matrix& linear, cairo_antialias_t antialias) const;
     // Marks the picture as asked of the worker; false when it is made or was asked already.
     [[nodiscard]] bool markAsked(const std::shared_ptr<const Drawing>& holder, const Matrix& linear,
                                  cairo_antialias_t antialias);

@@ -77,11 +77,6 @@ void PictureMaker::waitUntilDone() {
     done_.wait(lock, [this] { return queue_.empty() && working_ == 0; });
 }
 
-std::size_t PictureMaker::outstanding() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size() + working_ + made_.size();
-}
-
 void PictureMaker::run() {
     // Below the game's own thread: a busy machine gives the frame its time first.
     (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);

@@ -74,8 +74,6 @@ public:
     // Waits until every job asked for is finished (tests, and shots that must
     // not depend on the worker's speed).
     void waitUntilDone();
-    // Jobs asked for and not yet taken.
-    [[nodiscard]] std::size_t outstanding() const;
 
 private:
     void run();

@@ -69,7 +69,7 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     caches_->beginFrame();
-    if (maker_->outstanding() != 0) caches_->adopt(maker_->takeMade(), kHoldFrames);
+    caches_->adopt(maker_->takeMade(), kHoldFrames);
     painter_->collectMasks(topOf(root));
     painter_->setQuality(qualityOf(root));
 
@@ -99,11 +99,13 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
         // Fonts load on this thread (its Pango is the frame's): one after a
         // frame that took little of the thread since the last one ended (its
         // tick and its drawing), as loading one takes a few milliseconds.
-        if (threadCpuMs() - lastFrameEnd_ < kFontFrameMs) prepareWhileIdle();
+        if (!fontsAhead_.empty() && threadCpuMs() - lastFrameEnd_ < kFontFrameMs) prepareWhileIdle();
     }
     caches_->endFrame();
     frameStale_ = true;
-    lastFrameEnd_ = threadCpuMs();
+    // Timed only while fonts wait (the clock read is a system call): the
+    // first frame after they are asked for counts as a slow one.
+    if (!fontsAhead_.empty()) lastFrameEnd_ = threadCpuMs();
 }
 
 bool Renderer::prepareWhileIdle() {

@@ -85,17 +85,20 @@ std::vector<std::vector<unsigned>> alphasCentred(const SvgDrawing& drawing) {
     return alphas;
 }
 
+void expectRect(const Rect& got, const Rect& want) {
+    EXPECT_DOUBLE_EQ(got.x, want.x);
+    EXPECT_DOUBLE_EQ(got.y, want.y);
+    EXPECT_DOUBLE_EQ(got.width, want.width);
+    EXPECT_DOUBLE_EQ(got.height, want.height);
+}
+
 TEST(SvgDrawing, ArtLeftOfAndAboveTheOriginIsDrawnAndHitWhereItIs) {
     // A viewBox whose user units differ from the document's pixel size: user units count.
     auto centred = SvgDrawing::fromSvg(
         "centred",
         "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400' viewBox='-50 -50 100 100'>"
         "<rect x='-40' y='-20' width='30' height='10' fill='#c00'/></svg>");
-    const Rect b = centred->bounds();
-    EXPECT_DOUBLE_EQ(b.x, -40);
-    EXPECT_DOUBLE_EQ(b.y, -20);
-    EXPECT_DOUBLE_EQ(b.width, 30);
-    EXPECT_DOUBLE_EQ(b.height, 10);
+    expectRect(centred->bounds(), {-40, -20, 30, 10});
     EXPECT_TRUE(centred->hits({-39.5, -19.5}));
     EXPECT_TRUE(centred->hits({-10.5, -10.5}));
     EXPECT_FALSE(centred->hits({-9.5, -15}));
@@ -117,11 +120,7 @@ TEST(SvgDrawing, AViewBoxMapsUserUnitsOneToOneWhateverTheRootsSize) {
             SvgDrawing::fromSvg("sized", std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + size +
                                              " viewBox='-50 -50 100 100'>"
                                              "<rect x='-40' y='-20' width='30' height='10' fill='#c00'/></svg>");
-        const Rect b = drawing->bounds();
-        EXPECT_DOUBLE_EQ(b.x, -40);
-        EXPECT_DOUBLE_EQ(b.y, -20);
-        EXPECT_DOUBLE_EQ(b.width, 30);
-        EXPECT_DOUBLE_EQ(b.height, 10);
+        expectRect(drawing->bounds(), {-40, -20, 30, 10});
         EXPECT_TRUE(drawing->hits({-39.5, -19.5}));
         EXPECT_FALSE(drawing->hits({-9.5, -15}));
         for (const std::shared_ptr<const SvgDrawing>& shown :
