@@ -47,6 +47,10 @@ constexpr std::size_t kMaxJsonDepth = 256;
 // another in librsvg's and the allocator's locks).
 constexpr std::size_t kMaxCheckThreads = 4;
 
+// Sounds up to this long (the effects) are rendered ahead by the window's
+// sound worker; longer ones (the music) when first played.
+constexpr double kLongestSoundRenderedAheadMs = 5000;
+
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 
 // Runs job(0) … job(count - 1) on this thread and up to kMaxCheckThreads - 1
@@ -1223,7 +1227,10 @@ void AssetLoader::readShared(const SourceFile& file) {
                 throw Error(file.name + ": sound " + q(name) + ": " + e.what());
             }
             data->name = name;
-            SoundRenderer::instance().add(data->lazy);
+            // Effects are rendered ahead, so none is ever heard late; music
+            // waits for its first play (a loop starting a moment late is not
+            // noticed, and the loops not yet played hold no memory).
+            if (data->lengthMs <= kLongestSoundRenderedAheadMs) SoundRenderer::instance().add(data->lazy);
             AssetLibrary::Entry entry;
             entry.kind = AssetKind::Sound;
             entry.file = file.name;

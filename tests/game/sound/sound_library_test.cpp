@@ -43,19 +43,27 @@ TEST(SoundLibrary, EveryNameOfTheSoundTableIsItsOwnAudibleSound) {
     // The art's program components are registered by the game, not here.
     auto library = rt::AssetLibrary::load(test_support::sourceDir() / "assets", {.requireRegisteredClasses = false});
 
-    rt::SoundRenderer::instance().finish();  // the window host's worker renders every sound
+    // The window host's worker renders the effects ahead; the music waits for
+    // its first play, which puts it at the front of the worker's queue.
+    rt::SoundRenderer::instance().finish();
     std::map<std::vector<float>, std::string> seen;
     for (const auto& name : soundTable()) {
         SCOPED_TRACE(name);
         ASSERT_EQ(library->kindOf(name), rt::AssetKind::Sound);
         const auto data = library->soundData(name);
+        const bool music = name.rfind("music_", 0) == 0;
+        EXPECT_EQ(data->pcm() != nullptr, !music);
+        if (music) {
+            rt::SoundRenderer::instance().hurry(data->lazy);
+            rt::SoundRenderer::instance().finish();
+        }
         ASSERT_TRUE(data->pcm());
         const std::vector<float>& samples = *data->pcm();
         float peak = 0;
         for (float s : samples) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.1f);
         EXPECT_LE(peak, 1.0f);
-        EXPECT_EQ(data->loop, name.rfind("music_", 0) == 0 || name == PlaySounds::SOUND_BOOST);
+        EXPECT_EQ(data->loop, music || name == PlaySounds::SOUND_BOOST);
         const auto [other, fresh] = seen.emplace(samples, name);
         EXPECT_TRUE(fresh) << name << " sounds exactly like " << other->second;
     }

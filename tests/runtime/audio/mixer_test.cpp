@@ -142,6 +142,17 @@ TEST_F(MixerOutput, AStopWhileWaitingSilencesIt) {
     EXPECT_EQ(rt::Mixer::instance().busyChannels(), 0);
 }
 
+TEST_F(MixerOutput, APlayOfPcmNobodyQueuedHasTheWorkerRenderItAndIsHeardFromItsStart) {
+    const auto data = pending("sound_rise");  // as the music is: not queued at load
+    auto rise = rt::make<rt::Sound>(data)->play();
+    ASSERT_TRUE(rise);
+    rt::SoundRenderer::instance().finish();
+    ASSERT_TRUE(data->pcm());
+    const std::vector<float>& pcm = *data->pcm();
+    const auto out = left(512);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], pcm[i]) << "sample " << i;
+}
+
 TEST_F(MixerOutput, ThePcmRenderedLaterIsTheOneRenderedAtOnce) {
     const auto recipe = nlohmann::json::parse(R"({"loop": true, "tempo": 240, "sequences": [
         {"instrument": {"wave": "triangle", "release": 300}, "notes": [["C5", 1], ["G4", 1]]}]})");
