@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/Data.h"
 #include "game/devutils/Attach.h"
 #include "game/display/Logo.h"
 #include "game/events/EventUI.h"
@@ -29,6 +30,8 @@
 #include "game/ui/components/HowToPlayWin.h"
 #include "game/ui/components/PauseWin.h"
 #include "game/ui/components/PlayLevelWin.h"
+#include "game/ui/components/PlaySounds.h"
+#include "game/utils/SoundsManager.h"
 #include "runtime/display/Stage.h"
 
 namespace mirel::ScreensAhead {
@@ -94,12 +97,21 @@ void announceLogos(const std::shared_ptr<rt::Container>& root) {
     }
 }
 
+// The music of what comes is synthesised while the player is here, so it
+// starts at once (when the player has the music on).
+void prepareMusic(const std::vector<std::string>& music) {
+    const bool on = Data::userProfile ? Data::userProfile->musicEnable : SoundsManager::instance()->MusicEnable();
+    if (!on) return;
+    for (const auto& name : music) SoundsManager::instance()->prepareMusic(name);
+}
+
 }  // namespace
 
 void loadingOpened(const std::shared_ptr<rt::Container>& root) {
     if (!Attach::currentDomain && !rt::AssetLibrary::hasMain()) return;
     announceLogos(root);
     announce(root, {UIMain::ART_NAME});
+    prepareMusic({PlaySounds::MUSIC_MENU});
 }
 
 void screenOpened(const std::shared_ptr<rt::Container>& root, const std::string& type) {
@@ -116,6 +128,8 @@ void screenOpened(const std::shared_ptr<rt::Container>& root, const std::string&
         {EventUI::COOK_BOOK, {UILevelMap::ART_NAME, UIMain::ART_NAME}},
     };
     if (const auto found = next.find(type); found != next.end()) announce(root, found->second);
+    // The naughty game follows the kitchen.
+    if (type == EventUI::COOKING) prepareMusic({PlaySounds::MUSIC_START_QUIZ, PlaySounds::MUSIC_MAKE_TROUBLE});
 }
 
 void kitchenMayOpen(const std::shared_ptr<rt::Container>& root, int cookingType) {
@@ -128,6 +142,7 @@ void kitchenMayOpen(const std::shared_ptr<rt::Container>& root, int cookingType)
     // The strip stands unscaled in the kitchen, so its pictures are the same wherever it is.
     if (const auto strip = IconManager::stripName(cookingType, 1)) arts.push_back(*strip);
     announce(root, arts);
+    prepareMusic({PlaySounds::MUSIC_GAME});
 }
 
 void stripMayCome(const std::shared_ptr<rt::Container>& strips, int cookingType, int scene) {

@@ -135,6 +135,10 @@ void SoundsManager::playMusic(const std::string& s, double v, int t) {
     startMusicChannel(0, v);
 }
 
+void SoundsManager::prepareMusic(const std::string& s) const {
+    if (const auto sound = createSound(s)) sound->prepare();
+}
+
 void SoundsManager::onMusicComplete(rt::Event& event) {
     if (!curMusic_sc || curMusic_sc.get() != event.target()) return;
     dropMusicChannel();

@@ -56,6 +56,8 @@ public:
     void playMusic(const std::string& s, double v, int t = FOREVER);
     // Stops the sounding music and forgets it (name and sound).
     void stopMusic();
+    // The music `s` may start soon: its sound is made ready ahead.
+    void prepareMusic(const std::string& s) const;
     // Remembers the position and name, stops the channel; the name stays current.
     void pauseMusic();
     // Resumes the music paused last where it stopped, or starts the current

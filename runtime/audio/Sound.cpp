@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/audio/LazyPcm.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/core/Error.h"
 
@@ -31,6 +32,10 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     auto channel = make<SoundChannel>(data_, startMs, loops, volume);
     if (!channel->start()) return nullptr;
     return channel;
+}
+
+void Sound::prepare() const {
+    if (data_->lazy) SoundRenderer::instance().add(data_->lazy);
 }
 
 // ---- SoundChannel ----

@@ -34,6 +34,10 @@ public:
     // as 0, a start at or past the end makes an empty play that completes at the
     // next tick.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1);
+    // Says the sound will be played soon: PCM still to render is queued on the
+    // window's sound worker, so the play finds it ready. Does nothing in a
+    // silent run, where the worker never starts.
+    void prepare() const;
 
     [[nodiscard]] double length() const { return data_->lengthMs; }
     [[nodiscard]] const std::string& name() const { return data_->name; }

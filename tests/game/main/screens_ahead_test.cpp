@@ -5,7 +5,12 @@
 
 #include <memory>
 
+#include "game/events/EventUI.h"
+#include "game/manager/ScreensAhead.h"
 #include "game/ui/UISelectCharacter.h"
+#include "game/ui/components/PlaySounds.h"
+#include "runtime/audio/LazyPcm.h"
+#include "runtime/display/Container.h"
 #include "runtime/render/Renderer.h"
 #include "tests/game/main/ProgramHarness.h"
 
@@ -49,6 +54,32 @@ TEST_F(GameTest, TheCharacterSelectOpensDrawnFromPicturesMadeWhileTheMenuShowed)
     int differing = 0;
     for (std::size_t i = 0; i < made.size(); ++i) differing += made[i] == direct[i] ? 0 : 1;
     EXPECT_EQ(differing, 0);
+}
+
+// The music waits for its first play unless what comes is known: the menu's
+// music while the game loads, the kitchen's once a food window is open, the
+// naughty game's in the kitchen. No other music takes memory before then.
+TEST_F(GameTest, TheMusicOfWhatComesIsSynthesisedAheadAndNoOther) {
+    start();
+    auto& worker = rt::SoundRenderer::instance();
+    const auto rendered = [](const char* music) { return gameLibrary()->soundData(music)->pcm() != nullptr; };
+    using P = mirel::PlaySounds;
+    worker.finish();
+    EXPECT_TRUE(rendered(P::MUSIC_MENU));
+    EXPECT_FALSE(rendered(P::MUSIC_GAME));
+    EXPECT_FALSE(rendered(P::MUSIC_START_QUIZ));
+
+    const auto root = std::dynamic_pointer_cast<rt::Container>(stage().childAt(0));
+    ASSERT_TRUE(root);
+    mirel::ScreensAhead::kitchenMayOpen(root, 1);
+    worker.finish();
+    EXPECT_TRUE(rendered(P::MUSIC_GAME));
+    EXPECT_FALSE(rendered(P::MUSIC_MAKE_TROUBLE));
+
+    mirel::ScreensAhead::screenOpened(root, mirel::EventUI::COOKING);
+    worker.finish();
+    EXPECT_TRUE(rendered(P::MUSIC_START_QUIZ));
+    EXPECT_TRUE(rendered(P::MUSIC_MAKE_TROUBLE));
 }
 
 }  // namespace
