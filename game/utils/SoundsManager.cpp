@@ -136,7 +136,11 @@ void SoundsManager::playMusic(const std::string& s, double v, int t) {
 }
 
 void SoundsManager::prepareMusic(const std::string& s) const {
-    if (const auto sound = createSound(s)) sound->prepare();
+    try {
+        Attach::getSound(s)->prepare();
+    } catch (const rt::Error&) {
+        // Nothing to prepare: the play, if it comes, says the name is missing.
+    }
 }
 
 void SoundsManager::onMusicComplete(rt::Event& event) {
