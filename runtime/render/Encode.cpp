@@ -1,8 +1,11 @@
 #include "runtime/render/Encode.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <jpeglib.h>
 #include <libdeflate.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <tmmintrin.h>
@@ -261,11 +264,23 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
 
 void writePngFile(cairo_surface_t* surface, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(surface);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool ok = file != nullptr;
-    if (ok) ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file && std::fclose(file) != 0) ok = false;
-    if (!ok) throw Error("cannot write the frame to \"" + path + "\": " + std::strerror(errno));
+    // Written over what the file held, then cut to its length: emptying the
+    // file first makes ext4 start writing it out to disk at its close, which
+    // costs a shot about 0.3 ms when the same file is written again and again.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fault = file < 0 ? errno : 0;
+    for (std::size_t at = 0; !fault && at < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.data() + at, bytes.size() - at);
+        if (written > 0) at += static_cast<std::size_t>(written);
+        else if (written == 0 || errno != EINTR) fault = written == 0 ? EIO : errno;
+    }
+    struct stat status {};
+    // Only a plain file has a length to cut (not a pipe or a device).
+    if (!fault && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0)
+        fault = errno;
+    if (file >= 0 && ::close(file) != 0 && !fault) fault = errno;
+    if (fault) throw Error("cannot write the frame to \"" + path + "\": " + std::strerror(fault));
 }
 
 std::vector<std::uint8_t> encodeJpeg(const BitmapData& data, int quality) {

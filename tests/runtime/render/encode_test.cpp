@@ -231,6 +231,44 @@ TEST(Encoding, EveryPixelOfASurfaceReadsBackAsCairosOwnWriterHasIt) {
     }
 }
 
+TEST(Encoding, AFrameFileHoldsExactlyTheNewFrameWhateverWasThereBefore) {
+    const test_support::TempDir dir("render");
+    Renderer renderer;
+    renderer.render(*sampleStage());
+    const std::vector<std::uint8_t> png = encodePng(renderer.surface());
+    auto fileBytes = [](const std::filesystem::path& path) {
+        std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+            std::fclose(file);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::size_t bytesBefore;  // of a file already there, 0: none
+    };
+    for (const Case& c : {Case{"a new file", 0}, Case{"a longer file", 3 * png.size()}, Case{"a shorter file", 10}}) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = dir.path() / (std::string(c.what) + ".png");
+        if (c.bytesBefore) {
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            const std::vector<std::uint8_t> old(c.bytesBefore, 0xAB);
+            ASSERT_EQ(std::fwrite(old.data(), 1, old.size(), file), old.size());
+            std::fclose(file);
+        }
+        renderer.writePng(path.string());
+        EXPECT_TRUE(fileBytes(path) == png);
+        renderer.writePng(path.string());  // again, over itself
+        EXPECT_TRUE(fileBytes(path) == png);
+    }
+    // A file that is not a plain file takes the frame as it is.
+    EXPECT_NO_THROW(renderer.writePng("/dev/null"));
+}
+
 TEST(Encoding, WritingWhereNoFileCanBeMadeThrowsAnErrorNamingThePath) {
     const test_support::TempDir dir("render");
     Renderer renderer;
