@@ -1,8 +1,15 @@
 #include "runtime/render/Encode.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <jpeglib.h>
-#include <png.h>
+#include <libdeflate.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "runtime/core/Error.h"
@@ -67,24 +76,6 @@ bool compress(const BitmapData& data, int quality, JSAMPLE* row, unsigned char**
     return true;
 }
 
-// libpng reports errors the same way (longjmp back to writePngRows()).
-void onPngError(png_structp png, png_const_charp message) {
-    auto* fault = static_cast<std::string*>(png_get_error_ptr(png));
-    if (fault) *fault = message ? message : "unknown fault";
-    png_longjmp(png, 1);
-}
-void onPngWarning(png_structp, png_const_charp) {}
-
-void appendPng(png_structp png, png_bytep bytes, png_size_t length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    try {
-        out->insert(out->end(), bytes, bytes + length);
-    } catch (const std::bad_alloc&) {
-        png_error(png, "out of memory");  // no exception may cross libpng
-    }
-}
-void flushPng(png_structp) {}
-
 // Pixels as 0xAARRGGBB words, `stride` words a row, straight or premultiplied.
 struct ArgbRows {
     const std::uint32_t* pixels;
@@ -94,74 +85,155 @@ struct ArgbRows {
     bool alpha;  // false: every pixel is taken as opaque
 };
 
-bool allOpaque(const ArgbRows& in) {
-    for (int y = 0; y < in.height; ++y) {
-        const std::uint32_t* row = in.pixels + static_cast<std::size_t>(y) * in.stride;
-        for (int x = 0; x < in.width; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+// `count` pixels as 8-bit RGB, one by one; returns the AND of the pixels (its
+// top byte is 0xFF when every one is opaque).
+std::uint32_t rgbPixels(const std::uint32_t* from, int count, std::uint8_t* to) {
+    std::uint32_t all = 0xFFFFFFFF;
+    for (int x = 0; x < count; ++x, to += 3) {
+        const std::uint32_t p = from[x];
+        all &= p;
+        to[0] = static_cast<std::uint8_t>(p >> 16);
+        to[1] = static_cast<std::uint8_t>(p >> 8);
+        to[2] = static_cast<std::uint8_t>(p);
     }
-    return true;
+    return all;
 }
 
-// One row as 8-bit RGB, or straight RGBA.
-void convertRow(const ArgbRows& in, bool alpha, int y, png_bytep to) {
-    const std::uint32_t* from = in.pixels + static_cast<std::size_t>(y) * in.stride;
-    if (!alpha) {
-        for (int x = 0; x < in.width; ++x, to += 3) {
-            const std::uint32_t p = from[x];
-            to[0] = static_cast<png_byte>(p >> 16);
-            to[1] = static_cast<png_byte>(p >> 8);
-            to[2] = static_cast<png_byte>(p);
+#if defined(__x86_64__) || defined(__i386__)
+// A row as rgbPixels makes it, sixteen pixels at a time with SSSE3's byte
+// shuffle (several times faster); the last few pixels one by one.
+__attribute__((target("ssse3"))) std::uint32_t rgbRowShuffled(const std::uint32_t* from, int width, std::uint8_t* to) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    __m128i all = _mm_set1_epi32(-1);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, to += 48) {
+        __m128i p[4];
+        for (int i = 0; i < 4; ++i) {
+            p[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4 * i));
+            all = _mm_and_si128(all, p[i]);
         }
-        return;
+        // Each store writes 16 bytes of which 12 are pixels; the last one's
+        // 4 spare bytes would run past the 48, so it goes through a copy.
+        for (int i = 0; i < 3; ++i)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 12 * i), _mm_shuffle_epi8(p[i], order));
+        alignas(16) std::uint8_t last[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(last), _mm_shuffle_epi8(p[3], order));
+        std::memcpy(to + 36, last, 12);
     }
-    for (int x = 0; x < in.width; ++x, to += 4) {
-        const std::uint32_t p = in.premultiplied ? detail::unpremultiply(from[x]) : from[x];
-        to[0] = static_cast<png_byte>(p >> 16);
-        to[1] = static_cast<png_byte>(p >> 8);
-        to[2] = static_cast<png_byte>(p);
-        to[3] = static_cast<png_byte>(p >> 24);
+    alignas(16) std::uint32_t words[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(words), all);
+    return words[0] & words[1] & words[2] & words[3] & rgbPixels(from + x, width - x, to);
+}
+#endif
+
+// One row as 8-bit RGB; returns whether every pixel is opaque.
+bool rgbRow(const std::uint32_t* from, int width, std::uint8_t* to) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (shuffles) return (rgbRowShuffled(from, width, to) >> 24) == 0xFF;
+#endif
+    return (rgbPixels(from, width, to) >> 24) == 0xFF;
+}
+
+// One row as straight 8-bit RGBA.
+void rgbaRow(const std::uint32_t* from, int width, bool premultiplied, std::uint8_t* to) {
+    for (int x = 0; x < width; ++x, to += 4) {
+        const std::uint32_t p = premultiplied ? detail::unpremultiply(from[x]) : from[x];
+        to[0] = static_cast<std::uint8_t>(p >> 16);
+        to[1] = static_cast<std::uint8_t>(p >> 8);
+        to[2] = static_cast<std::uint8_t>(p);
+        to[3] = static_cast<std::uint8_t>(p >> 24);
     }
 }
 
-// Compresses the rows one at a time through `row` (room for one converted row).
-bool writePngRows(std::vector<std::uint8_t>& out, const ArgbRows& in, bool alpha, png_bytep row, std::string& fault) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, onPngError, onPngWarning);
-    if (!png) {
-        fault = "out of memory";
-        return false;
+// A buffer left uninitialised: every byte is written before it is read.
+struct Bytes {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+    explicit Bytes(std::size_t n) : data(std::make_unique_for_overwrite<std::uint8_t[]>(n)), size(n) {}
+};
+
+// The image data of the file: each row its filter byte (0, none: the art's flat
+// colours pack better unfiltered than with any filter) and its pixels, as RGB
+// when every pixel is opaque, else as RGBA. Sets `alpha` to whether it holds alpha.
+Bytes filteredRows(const ArgbRows& in, bool& alpha) {
+    const auto width = static_cast<std::size_t>(in.width), height = static_cast<std::size_t>(in.height);
+    // RGB first; the first see-through pixel starts it again as RGBA.
+    {
+        Bytes rgb(height * (1 + 3 * width));
+        std::uint8_t* to = rgb.data.get();
+        bool opaque = true;
+        for (std::size_t y = 0; y < height && opaque; ++y, to += 1 + 3 * width) {
+            to[0] = 0;
+            opaque = rgbRow(in.pixels + y * in.stride, in.width, to + 1) || !in.alpha;
+        }
+        alpha = !opaque;
+        if (opaque) return rgb;
     }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
+    Bytes rgba(height * (1 + 4 * width));
+    std::uint8_t* to = rgba.data.get();
+    for (std::size_t y = 0; y < height; ++y, to += 1 + 4 * width) {
+        to[0] = 0;
+        rgbaRow(in.pixels + y * in.stride, in.width, in.premultiplied, to + 1);
     }
-    png_set_write_fn(png, &out, appendPng, flushPng);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(in.width), static_cast<png_uint_32>(in.height), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Fast over small: the art's flat colours pack well unfiltered at zlib's
-    // fastest level (a frame of the menu comes out smaller than at the
-    // default level with every filter tried, in a quarter of the time).
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    for (int y = 0; y < in.height; ++y) {
-        convertRow(in, alpha, y, row);
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return rgba;
+}
+
+void putBigEndian(std::uint8_t* to, std::uint32_t value) {
+    to[0] = static_cast<std::uint8_t>(value >> 24);
+    to[1] = static_cast<std::uint8_t>(value >> 16);
+    to[2] = static_cast<std::uint8_t>(value >> 8);
+    to[3] = static_cast<std::uint8_t>(value);
+}
+
+// Appends a chunk: its length, type, data and the CRC of type and data.
+void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    const std::size_t at = out.size();
+    out.resize(at + 12 + size);
+    std::uint8_t* chunk = out.data() + at;
+    putBigEndian(chunk, static_cast<std::uint32_t>(size));
+    std::memcpy(chunk + 4, type, 4);
+    if (size) std::memcpy(chunk + 8, data, size);
+    putBigEndian(chunk + 8 + size, libdeflate_crc32(0, chunk + 4, 4 + size));
+}
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// zlib data of `raw` at libdeflate's fastest level: about twice as fast as
+// zlib's fastest, and a little smaller.
+Bytes deflated(const Bytes& raw) {
+    constexpr int kLevel = 1;
+    const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kLevel));
+    if (!compressor) throw Error("cannot encode PNG: out of memory");
+    Bytes data(libdeflate_zlib_compress_bound(compressor.get(), raw.size));
+    data.size = libdeflate_zlib_compress(compressor.get(), raw.data.get(), raw.size, data.data.get(), data.size);
+    if (data.size == 0) throw Error("cannot encode PNG: the compressed data does not fit");
+    return data;
 }
 
 std::vector<std::uint8_t> pngOf(const ArgbRows& in) {
-    const bool alpha = in.alpha && !allOpaque(in);
-    std::vector<png_byte> row(static_cast<std::size_t>(in.width) * (alpha ? 4 : 3));
+    bool alpha = false;
+    const Bytes data = deflated(filteredRows(in, alpha));
+
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // A chunk holds less than 2^31 bytes: the data is split over as many IDAT chunks as it needs.
+    constexpr std::size_t kMostInChunk = std::size_t{1} << 30;
     std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) / 2 + 1024);
-    std::string fault;
-    if (!writePngRows(out, in, alpha, row.data(), fault)) throw Error("cannot encode PNG: " + fault);
+    out.reserve(sizeof kSignature + 25 + data.size + 12 * (data.size / kMostInChunk + 1) + 12);
+    out.assign(std::begin(kSignature), std::end(kSignature));
+    std::uint8_t header[13];
+    putBigEndian(header, static_cast<std::uint32_t>(in.width));
+    putBigEndian(header + 4, static_cast<std::uint32_t>(in.height));
+    header[8] = 8;                // bits a sample
+    header[9] = alpha ? 6 : 2;    // colour type: RGBA or RGB
+    header[10] = header[11] = 0;  // deflate; adaptive filtering
+    header[12] = 0;               // not interlaced
+    appendChunk(out, "IHDR", header, sizeof header);
+    for (std::size_t at = 0; at < data.size; at += kMostInChunk)
+        appendChunk(out, "IDAT", data.data.get() + at, std::min(kMostInChunk, data.size - at));
+    appendChunk(out, "IEND", nullptr, 0);
     return out;
 }
 
@@ -192,11 +264,23 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
 
 void writePngFile(cairo_surface_t* surface, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(surface);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool ok = file != nullptr;
-    if (ok) ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file && std::fclose(file) != 0) ok = false;
-    if (!ok) throw Error("cannot write the frame to \"" + path + "\": " + std::strerror(errno));
+    // Written over what the file held, then cut to its length: emptying the
+    // file first makes ext4 start writing it out to disk at its close, which
+    // costs a shot about 0.3 ms when the same file is written again and again.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fault = file < 0 ? errno : 0;
+    for (std::size_t at = 0; !fault && at < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.data() + at, bytes.size() - at);
+        if (written > 0) at += static_cast<std::size_t>(written);
+        else if (written == 0 || errno != EINTR) fault = written == 0 ? EIO : errno;
+    }
+    struct stat status {};
+    // Only a plain file has a length to cut (not a pipe or a device).
+    if (!fault && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0)
+        fault = errno;
+    if (file >= 0 && ::close(file) != 0 && !fault) fault = errno;
+    if (fault) throw Error("cannot write the frame to \"" + path + "\": " + std::strerror(fault));
 }
 
 std::vector<std::uint8_t> encodeJpeg(const BitmapData& data, int quality) {

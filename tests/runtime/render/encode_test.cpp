@@ -154,6 +154,121 @@ TEST(Encoding, AFrameWithSeeThroughPixelsIsWrittenWithStraightAlpha) {
     EXPECT_NEAR(d.rgba[1], 128, 2);
 }
 
+// cairo's own PNG writer, read back the same way: the reference for a surface.
+DecodedPng decodedByCairosWriter(cairo_surface_t* surface) {
+    std::vector<std::uint8_t> bytes;
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+            out->insert(out->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    return decodePng(bytes);
+}
+
+// A surface of `width` x `height` premultiplied pixels: every alpha from 0 to
+// 255 and colours that change from pixel to pixel, or all opaque; one pixel
+// may be made see-through on its own.
+cairo_surface_t* patternSurface(int width, int height, bool seeThrough, int clearX = -1, int clearY = -1) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t a = seeThrough ? static_cast<std::uint32_t>(x * 7 + y * 13) & 0xFF : 0xFF;
+            const std::uint32_t straight = a << 24 | static_cast<std::uint32_t>(x * 5 + y) % 256 << 16 |
+                                           static_cast<std::uint32_t>(y * 11 + 3) % 256 << 8 |
+                                           static_cast<std::uint32_t>(x ^ (y * 3)) % 256;
+            std::uint32_t p = straight;
+            if (a != 0xFF) {  // premultiplied as cairo rounds it
+                auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                p = a << 24 | mul((straight >> 16) & 0xFF) << 16 | mul((straight >> 8) & 0xFF) << 8 |
+                    mul(straight & 0xFF);
+            }
+            if (x == clearX && y == clearY) p = 0x80402010;
+            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, &p, 4);
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+TEST(Encoding, EveryPixelOfASurfaceReadsBackAsCairosOwnWriterHasIt) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool seeThrough;
+        int clearX = -1, clearY = -1;  // a lone see-through pixel in an opaque surface
+    };
+    const Case cases[] = {
+        {"one opaque pixel", 1, 1, false},
+        {"one see-through pixel", 1, 1, true},
+        {"opaque, narrower than a run of sixteen", 7, 3, false},
+        {"opaque, runs of sixteen and a rest", 37, 9, false},
+        {"opaque, exact runs of sixteen", 32, 4, false},
+        {"every alpha, odd width", 37, 21, true},
+        {"every alpha, width of three", 3, 50, true},
+        {"see-through only in the very last pixel", 37, 9, false, 36, 8},
+        {"see-through only inside a run of sixteen", 37, 9, false, 17, 4},
+        {"see-through only in the first pixel", 37, 9, false, 0, 0},
+        {"the stage's size, opaque", 660, 480, false},
+        {"the stage's size, every alpha", 660, 480, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cairo_surface_t* surface = patternSurface(c.width, c.height, c.seeThrough, c.clearX, c.clearY);
+        const DecodedPng ours = decodePng(encodePng(surface));
+        const DecodedPng reference = decodedByCairosWriter(surface);
+        cairo_surface_destroy(surface);
+        ASSERT_EQ(ours.width, c.width);
+        ASSERT_EQ(ours.height, c.height);
+        EXPECT_EQ(ours.alpha, c.seeThrough || c.clearX >= 0);
+        ASSERT_EQ(ours.rgba.size(), reference.rgba.size());
+        for (std::size_t i = 0; i < ours.rgba.size(); ++i)
+            ASSERT_EQ(ours.rgba[i], reference.rgba[i])
+                << "byte " << i % 4 << " of pixel " << i / 4 % c.width << "," << i / 4 / c.width;
+    }
+}
+
+TEST(Encoding, AFrameFileHoldsExactlyTheNewFrameWhateverWasThereBefore) {
+    const test_support::TempDir dir("render");
+    Renderer renderer;
+    renderer.render(*sampleStage());
+    const std::vector<std::uint8_t> png = encodePng(renderer.surface());
+    auto fileBytes = [](const std::filesystem::path& path) {
+        std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+            std::fclose(file);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::size_t bytesBefore;  // of a file already there, 0: none
+    };
+    for (const Case& c : {Case{"a new file", 0}, Case{"a longer file", 3 * png.size()}, Case{"a shorter file", 10}}) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = dir.path() / (std::string(c.what) + ".png");
+        if (c.bytesBefore) {
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            const std::vector<std::uint8_t> old(c.bytesBefore, 0xAB);
+            ASSERT_EQ(std::fwrite(old.data(), 1, old.size(), file), old.size());
+            std::fclose(file);
+        }
+        renderer.writePng(path.string());
+        EXPECT_TRUE(fileBytes(path) == png);
+        renderer.writePng(path.string());  // again, over itself
+        EXPECT_TRUE(fileBytes(path) == png);
+    }
+    // A file that is not a plain file takes the frame as it is.
+    EXPECT_NO_THROW(renderer.writePng("/dev/null"));
+}
+
 TEST(Encoding, WritingWhereNoFileCanBeMadeThrowsAnErrorNamingThePath) {
     const test_support::TempDir dir("render");
     Renderer renderer;
