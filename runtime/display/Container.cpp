@@ -15,6 +15,17 @@ void listSubtree(const std::shared_ptr<DisplayObject>& root, std::vector<std::sh
     if (const Container* c = root->asContainer())
         for (const auto& child : c->children()) listSubtree(child, out);
 }
+
+// Whether a dispatch of `type` on the object could call anything: a listener
+// on the object or on one of its parents (capture or bubble alike). Most
+// objects of a new screen have none, and a dispatch that reaches no listener
+// leaves nothing behind, so their notices are skipped.
+bool heardOnItsPath(const DisplayObject& object, const std::string& type) {
+    if (object.hasEventListener(type)) return true;
+    for (const Container* p = object.parent(); p; p = p->parent())
+        if (p->hasEventListener(type)) return true;
+    return false;
+}
 }  // namespace
 
 Container::~Container() {
@@ -35,8 +46,8 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     if (child.get() == this) throw ArgumentError("addChild: an object cannot be added to itself");
     if (const Container* c = child->asContainer(); c && c->contains(this))
         throw ArgumentError("addChild: an object cannot be added to one of its own descendants");
-    if (dynamic_cast<const Stage*>(child.get()))
-        throw ArgumentError("addChild: a stage cannot be added to a container");
+    // A stage is its own stage, and no other object is.
+    if (child->stage_ == child.get()) throw ArgumentError("addChild: a stage cannot be added to a container");
 
     // Leave the old parent (its handlers may put the child somewhere else again).
     for (int tries = 0; child->parent_ && child->parent_ != this && tries < 3; ++tries)
@@ -61,6 +72,7 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     }
     for (auto& o : joining) {
         if (!o->stage_) continue;  // left again meanwhile
+        if (!heardOnItsPath(*o, events::ADDED_TO_STAGE)) continue;
         Event event(events::ADDED_TO_STAGE);
         o->dispatchEvent(event);
     }
@@ -77,6 +89,7 @@ std::shared_ptr<DisplayObject> Container::removeChild(const DisplayObject* child
             // Skip objects that left meanwhile, or heard it from a nested removal.
             if (!o->stage_ || o->removalNoticed_) continue;
             o->removalNoticed_ = true;
+            if (!heardOnItsPath(*o, events::REMOVED_FROM_STAGE)) continue;
             Event event(events::REMOVED_FROM_STAGE);
             o->dispatchEvent(event);
         }

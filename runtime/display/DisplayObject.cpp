@@ -105,7 +105,11 @@ DisplayObject::~DisplayObject() { treeChanged(); }
 
 void DisplayObject::init() {
     EventDispatcher::init();
-    liveObjects().push_back(weakSelf<DisplayObject>());
+    // The owner's pointer, aliased to this object (no dynamic cast: this is
+    // the object it owns).
+    std::weak_ptr<DisplayObject> self;
+    if (auto owner = weak_from_this().lock()) self = std::shared_ptr<DisplayObject>(owner, this);
+    liveObjects().push_back(std::move(self));
 }
 
 void DisplayObject::destroy() {
