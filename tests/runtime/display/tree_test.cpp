@@ -205,6 +205,27 @@ TEST(StageEvents, AnAncestorsCaptureListenerHearsEveryArrivalAndDepartureEvenOne
     EXPECT_EQ(heard, (std::vector<std::string>{"stage-root", "stage-a", "stage-a1", "stage-b", "stage-b1", "b1-"}));
 }
 
+TEST(StageEvents, AListenerThatAStageEventAddsAboveTheSubtreeHearsTheRestOfIt) {
+    auto stage = make<Stage>();
+    auto holder = stage->addChild(named("holder"));
+    auto root = named("root");
+    auto a = root->addChild(named("a"));
+    auto a1 = a->addChild(named("a1"));
+    std::vector<std::string> heard;
+    for (const auto& type : {events::ADDED_TO_STAGE, events::REMOVED_FROM_STAGE})
+        root->addEventListener(type, ListenerToken("arm"), [&heard, &stage, type](Event&) {
+            stage->addEventListener(
+                type, ListenerToken("stage"),
+                [&heard](Event& e) { heard.push_back(static_cast<DisplayObject*>(e.target())->name()); }, true);
+        });
+
+    holder->addChild(root);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "a1"}));
+    heard.clear();
+    holder->removeChild(root);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "a1"}));
+}
+
 TEST(StageEvents, ObjectsThatLeaveMeanwhileAreSkipped) {
     auto stage = make<Stage>();
     auto root = named("root");
