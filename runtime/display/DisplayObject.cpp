@@ -105,11 +105,7 @@ DisplayObject::~DisplayObject() { treeChanged(); }
 
 void DisplayObject::init() {
     EventDispatcher::init();
-    // The owner's pointer, aliased to this object (no dynamic cast: this is
-    // the object it owns).
-    std::weak_ptr<DisplayObject> self;
-    if (auto owner = weak_from_this().lock()) self = std::shared_ptr<DisplayObject>(owner, this);
-    liveObjects().push_back(std::move(self));
+    liveObjects().push_back(ownWeak(this));
 }
 
 void DisplayObject::destroy() {
