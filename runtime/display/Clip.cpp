@@ -50,7 +50,7 @@ void Clip::init() {
     auto& clips = liveClips();
     auto at = clips.end();
     while (at != clips.begin() && std::prev(at)->order > creationOrder_) --at;
-    clips.insert(at, LiveClip{creationOrder_, weakSelf<Clip>()});
+    clips.insert(at, LiveClip{creationOrder_, ownWeak(this)});
 }
 
 void Clip::destroy() {

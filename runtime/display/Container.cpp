@@ -15,6 +15,36 @@ void listSubtree(const std::shared_ptr<DisplayObject>& root, std::vector<std::sh
     if (const Container* c = root->asContainer())
         for (const auto& child : c->children()) listSubtree(child, out);
 }
+
+// Whether a notice of `type` to an object of a subtree under `top` could call
+// anything: a listener on the object or on one of its parents (capture or
+// bubble alike). Most objects of a new screen have none, and a dispatch that
+// reaches no listener leaves nothing behind, so their notices are skipped.
+// What `top` and its parents listen for is asked once; a notice that reached
+// a listener may have changed anything, so after one each path is walked whole.
+class Hearing {
+public:
+    Hearing(const Container& top, const std::string& type) : top_(top), type_(type), outer_(heardFrom(&top)) {}
+    [[nodiscard]] bool heard(const DisplayObject& object) const {
+        if (anyNoticed_) return heardFrom(&object);
+        const DisplayObject* at = &object;
+        for (; at && at != &top_; at = at->parent())
+            if (at->hasEventListener(type_)) return true;
+        return at && outer_;
+    }
+    void noticed() { anyNoticed_ = true; }
+
+private:
+    [[nodiscard]] bool heardFrom(const DisplayObject* at) const {
+        for (; at; at = at->parent())
+            if (at->hasEventListener(type_)) return true;
+        return false;
+    }
+    const Container& top_;
+    const std::string& type_;
+    bool outer_;
+    bool anyNoticed_ = false;
+};
 }  // namespace
 
 Container::~Container() {
@@ -35,8 +65,8 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     if (child.get() == this) throw ArgumentError("addChild: an object cannot be added to itself");
     if (const Container* c = child->asContainer(); c && c->contains(this))
         throw ArgumentError("addChild: an object cannot be added to one of its own descendants");
-    if (dynamic_cast<const Stage*>(child.get()))
-        throw ArgumentError("addChild: a stage cannot be added to a container");
+    // A stage is its own stage, and no other object is.
+    if (child->stage_ == child.get()) throw ArgumentError("addChild: a stage cannot be added to a container");
 
     // Leave the old parent (its handlers may put the child somewhere else again).
     for (int tries = 0; child->parent_ && child->parent_ != this && tries < 3; ++tries)
@@ -59,8 +89,11 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
         o->stage_ = stage_;
         o->removalNoticed_ = false;
     }
+    Hearing hearing(*this, events::ADDED_TO_STAGE);
     for (auto& o : joining) {
         if (!o->stage_) continue;  // left again meanwhile
+        if (!hearing.heard(*o)) continue;
+        hearing.noticed();
         Event event(events::ADDED_TO_STAGE);
         o->dispatchEvent(event);
     }
@@ -73,10 +106,13 @@ std::shared_ptr<DisplayObject> Container::removeChild(const DisplayObject* child
     if (stage_) {
         std::vector<std::shared_ptr<DisplayObject>> leaving;
         listSubtree(hold, leaving);
+        Hearing hearing(*this, events::REMOVED_FROM_STAGE);
         for (auto& o : leaving) {
             // Skip objects that left meanwhile, or heard it from a nested removal.
             if (!o->stage_ || o->removalNoticed_) continue;
             o->removalNoticed_ = true;
+            if (!hearing.heard(*o)) continue;
+            hearing.noticed();
             Event event(events::REMOVED_FROM_STAGE);
             o->dispatchEvent(event);
         }

@@ -105,7 +105,7 @@ DisplayObject::~DisplayObject() { treeChanged(); }
 
 void DisplayObject::init() {
     EventDispatcher::init();
-    liveObjects().push_back(weakSelf<DisplayObject>());
+    liveObjects().push_back(ownWeak(this));
 }
 
 void DisplayObject::destroy() {

@@ -263,6 +263,14 @@ public:
 protected:
     DisplayObject();
     [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> propagationParents() const override;
+    // The owner's pointer to this object as its own class T (`self` is this):
+    // what weakSelf<T>() gives, without its dynamic cast. Empty when unowned.
+    template <class T>
+    [[nodiscard]] std::weak_ptr<T> ownWeak(T* self) {
+        auto owner = weak_from_this().lock();
+        if (!owner) return {};
+        return std::shared_ptr<T>(owner, self);
+    }
 
     // Own content box in own coordinates, or none.
     [[nodiscard]] virtual std::optional<Rect> ownContentBounds() const { return std::nullopt; }

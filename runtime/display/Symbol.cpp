@@ -108,7 +108,7 @@ std::shared_ptr<DisplayObject> SymbolLibrary::buildSymbol(const std::shared_ptr<
         ~Unwind() { building.pop_back(); }
     } unwind;
 
-    auto library = std::dynamic_pointer_cast<const SymbolLibrary>(shared_from_this());
+    const std::shared_ptr<const SymbolLibrary> library(shared_from_this(), this);
     detail::SymbolBuildContext context{symbol, library, nullptr};
     auto& pending = detail::pendingSymbolBuild();
     struct Restore {

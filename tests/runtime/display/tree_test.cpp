@@ -164,6 +164,68 @@ TEST(StageEvents, RemovalIsDeliveredWhileStillOnTheStageAndClearedAfterTheLast) 
     EXPECT_EQ(b->stage(), nullptr);
 }
 
+TEST(StageEvents, AnAncestorsCaptureListenerHearsEveryArrivalAndDepartureEvenOnesAddedMeanwhile) {
+    // Only b and its descendants have listeners of their own; the rest of the
+    // subtree is heard through the stage's capture listener, which the first
+    // arrival also adds to a, so that a's descendants are heard there too.
+    auto stage = make<Stage>();
+    auto root = named("root");
+    auto a = root->addChild(named("a"));
+    auto a1 = a->addChild(named("a1"));
+    auto b = root->addChild(named("b"));
+    auto b1 = b->addChild(named("b1"));
+    std::vector<std::string> heard;
+    for (const auto& type : {events::ADDED_TO_STAGE, events::REMOVED_FROM_STAGE}) {
+        const std::string tag = type == events::ADDED_TO_STAGE ? "+" : "-";
+        stage->addEventListener(
+            type, ListenerToken("stage"),
+            [&heard, tag](Event& e) {
+                heard.push_back("stage" + tag + static_cast<DisplayObject*>(e.target())->name());
+            },
+            true);
+        b1->addEventListener(type, ListenerToken("own"), [&heard, tag](Event&) { heard.push_back("b1" + tag); });
+    }
+    bool armed = false;
+    stage->addEventListener(
+        events::ADDED_TO_STAGE, ListenerToken("arm"),
+        [&](Event&) {
+            if (armed) return;
+            armed = true;
+            a->addEventListener(
+                events::ADDED_TO_STAGE, ListenerToken("late"),
+                [&heard](Event& e) { heard.push_back("a+" + static_cast<DisplayObject*>(e.target())->name()); }, true);
+        },
+        true);
+
+    stage->addChild(root);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"stage+root", "stage+a", "stage+a1", "a+a1", "stage+b", "stage+b1", "b1+"}));
+    heard.clear();
+    stage->removeChild(root);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-root", "stage-a", "stage-a1", "stage-b", "stage-b1", "b1-"}));
+}
+
+TEST(StageEvents, AListenerThatAStageEventAddsAboveTheSubtreeHearsTheRestOfIt) {
+    auto stage = make<Stage>();
+    auto holder = stage->addChild(named("holder"));
+    auto root = named("root");
+    auto a = root->addChild(named("a"));
+    auto a1 = a->addChild(named("a1"));
+    std::vector<std::string> heard;
+    for (const auto& type : {events::ADDED_TO_STAGE, events::REMOVED_FROM_STAGE})
+        root->addEventListener(type, ListenerToken("arm"), [&heard, &stage, type](Event&) {
+            stage->addEventListener(
+                type, ListenerToken("stage"),
+                [&heard](Event& e) { heard.push_back(static_cast<DisplayObject*>(e.target())->name()); }, true);
+        });
+
+    holder->addChild(root);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "a1"}));
+    heard.clear();
+    holder->removeChild(root);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "a1"}));
+}
+
 TEST(StageEvents, ObjectsThatLeaveMeanwhileAreSkipped) {
     auto stage = make<Stage>();
     auto root = named("root");
