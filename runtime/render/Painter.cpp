@@ -181,6 +181,12 @@ RenderCaches::DrawingEntry& RenderCaches::entryFor(const std::shared_ptr<const D
 
 const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
                                            const Matrix& linear, cairo_antialias_t antialias) {
+    if (peeking_) {
+        const auto it = drawings_.find(
+            DrawingKey{holder.get(), linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
+        return it != drawings_.end() && it->second.cached.surface && !it->second.owner.expired() ? &it->second.cached
+                                                                                                 : nullptr;
+    }
     DrawingEntry& e = entryFor(holder, linear, antialias);
     e.lastFrame = frame_;
     if (e.cached.surface) return &e.cached;
@@ -296,6 +302,115 @@ void Painter::drawChild(const DisplayObject& object, const Matrix& parentDevice)
 
 void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) {
     drawObject(cr_, object, device, 1.0, false);
+}
+
+void Painter::beginFrame(std::uint32_t background, bool plain) {
+    background_ = background;
+    clearHeld_ = true;
+    holding_ = true;
+    holdAllowed_ = !plain;
+    clips_.clear();
+    if (plain) flush();
+}
+
+void Painter::endFrame() {
+    flush();
+    holdAllowed_ = false;
+}
+
+bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
+    if (cr != cr_ || !holdAllowed_) return false;
+    const PixelRect target{0, 0, width_, height_};
+    const PixelRect clip = clips_.empty() ? target : clips_.back().value_or(PixelRect{});
+    if (clip.isEmpty() && !clips_.empty()) return false;  // a clip of other shapes is in force
+    const PixelRect place = PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+    if (place.isEmpty()) return true;  // nothing of it lands on the frame
+    const PixelRect opaque = picture.opaque.moved(x, y).intersected(place);
+    if (!opaque.isEmpty()) {
+        // What it hides is never drawn.
+        std::erase_if(held_, [&](const Blit& b) {
+            if (!opaque.contains(b.place)) return false;
+            cairo_surface_destroy(b.surface);
+            return true;
+        });
+        if (opaque == target) clearHeld_ = false;
+    }
+    held_.push_back(Blit{cairo_surface_reference(picture.surface), x, y, place, opaque});
+    holding_ = true;
+    return true;
+}
+
+namespace {
+cairo_region_t* regionOf(const PixelRect& r) {
+    const cairo_rectangle_int_t box{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
+    return cairo_region_create_rectangle(&box);
+}
+
+// Fills the region's rectangles with the source, through the operator.
+void fillRegion(cairo_t* cr, const cairo_region_t* region, cairo_operator_t op) {
+    const int n = cairo_region_num_rectangles(region);
+    if (n == 0) return;
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    }
+    cairo_set_operator(cr, op);
+    cairo_fill(cr);
+}
+}  // namespace
+
+void Painter::flush() {
+    holding_ = false;
+    if (!clearHeld_ && held_.empty()) return;
+    cairo_t* cr = cr_;
+    // What each blit leaves to be seen: its place less the opaque parts of
+    // those above it, which hide whatever they cover.
+    cairo_region_t* hidden = cairo_region_create();
+    std::vector<cairo_region_t*> seen(held_.size());
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        seen[i] = regionOf(held_[i].place);
+        cairo_region_subtract(seen[i], hidden);
+        if (!held_[i].opaque.isEmpty()) {
+            const cairo_rectangle_int_t box{held_[i].opaque.x0, held_[i].opaque.y0,
+                                            held_[i].opaque.x1 - held_[i].opaque.x0,
+                                            held_[i].opaque.y1 - held_[i].opaque.y0};
+            cairo_region_union_rectangle(hidden, &box);
+        }
+    }
+    // Each blit carries the clip it was met in; the background is unclipped.
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    if (clearHeld_) {
+        clearHeld_ = false;
+        const std::uint32_t b = background_;
+        cairo_set_source_rgba(cr, ((b >> 16) & 0xFF) / 255.0, ((b >> 8) & 0xFF) / 255.0, (b & 0xFF) / 255.0,
+                              (b >> 24) / 255.0);
+        cairo_region_t* background = regionOf(PixelRect{0, 0, width_, height_});
+        cairo_region_subtract(background, hidden);
+        fillRegion(cr, background, CAIRO_OPERATOR_SOURCE);
+        cairo_region_destroy(background);
+    }
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const Blit& b = held_[i];
+        if (!cairo_region_is_empty(seen[i])) {
+            cairo_set_source_surface(cr, b.surface, b.x, b.y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            // Where it is opaque it is copied, as blending would leave it.
+            cairo_region_t* copied = regionOf(b.opaque);
+            cairo_region_intersect(copied, seen[i]);
+            cairo_region_subtract(seen[i], copied);
+            fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
+            fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+            cairo_region_destroy(copied);
+        }
+        cairo_region_destroy(seen[i]);
+        cairo_surface_destroy(b.surface);
+    }
+    cairo_region_destroy(hidden);
+    held_.clear();
+    cairo_restore(cr);
 }
 
 void Painter::askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
@@ -452,6 +567,7 @@ void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix
     region.y1 = std::min(clip.y1, static_cast<int>(std::min(1e9, std::ceil(box.bottom() + spreadY))));
     if (region.isEmpty()) return;
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+    flushBefore(cr);
 
     const Layer layer = pushLayer(false);
     clearRegion(layer.surface, region.x0, region.y0, region.x1, region.y1);
@@ -545,10 +661,27 @@ void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFil
     popLayer(true);
 }
 
+std::optional<PixelRect> Painter::frameClip(const Matrix& device, const Rect& clip) const {
+    // Whole pixels when the rectangle lands on them exactly; else nothing.
+    if (!clips_.empty() && !clips_.back()) return std::nullopt;
+    if (device.b != 0 || device.c != 0) return std::nullopt;
+    const double xa = device.a * clip.x + device.tx, xb = device.a * (clip.x + clip.width) + device.tx;
+    const double ya = device.d * clip.y + device.ty, yb = device.d * (clip.y + clip.height) + device.ty;
+    const double x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+    for (double v : {x0, x1, y0, y1})
+        if (!(std::abs(v) < 1e9) || v != std::floor(v)) return std::nullopt;
+    const PixelRect outer = clips_.empty() ? PixelRect{0, 0, width_, height_} : *clips_.back();
+    const PixelRect r =
+        PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)}.intersected(
+            outer);
+    return r.isEmpty() ? PixelRect{} : r;
+}
+
 void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
     const auto& clip = object.clipRect();
     if (clip) {
         if (clip->isEmpty()) return;
+        if (cr == cr_) clips_.push_back(frameClip(snapped(device), *clip));
         cairo_save(cr);
         setMatrix(cr, snapped(device));
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
@@ -557,13 +690,17 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
         if (!(x2 > x1) || !(y2 > y1)) {
             cairo_restore(cr);
+            if (cr == cr_) clips_.pop_back();
             return;
         }
     }
     drawOwn(cr, object, device, alpha, maskMode);
     if (const Container* c = object.asContainer())
         for (const auto& child : c->children()) drawChild(cr, *child, device, alpha, maskMode);
-    if (clip) cairo_restore(cr);
+    if (clip) {
+        cairo_restore(cr);
+        if (cr == cr_) clips_.pop_back();
+    }
 }
 
 void Painter::drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
@@ -585,6 +722,7 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
     if (graphics.isEmpty()) return;
     const auto& items = graphics.items();
     if (items.empty()) return;
+    flushBefore(cr);
     setMatrix(cr, snapped(device));
     for (const gfx::Item& item : items) {
         if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
@@ -621,6 +759,7 @@ void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device
     if (!data || data->isEmpty()) return;
     cairo_surface_t* surface = caches_.bitmapSurface(data);
     if (!surface) return;
+    flushBefore(cr);
     const Matrix m = snapped(device);
     setMatrix(cr, m);
     cairo_set_source_surface(cr, surface, 0, 0);
@@ -659,7 +798,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
     const double fx = axisAligned && device.a < 0 ? -1 : 1, fy = axisAligned && device.d < 0 ? -1 : 1;
     const Matrix linear = pictureLinear(device);
     if (const CachedDrawing* cached = caches_.drawing(holder, svg, linear, antialias_)) {
-        ++caches_.counts().cachedDrawings;
+        if (!caches_.peeking()) ++caches_.counts().cachedDrawings;
         // Turned pictures keep their exact place: between whole pixels they are
         // resampled (smoothing allowed), else they blit as they are.
         double tx = m.tx, ty = m.ty;
@@ -671,6 +810,10 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
             }
             resample = tx != std::floor(tx) || ty != std::floor(ty);
         }
+        if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
+            holdBack(cr, *cached, static_cast<int>(tx) + cached->originX, static_cast<int>(ty) + cached->originY))
+            return;
+        flushBefore(cr);
         cairo_matrix_t place;
         cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached->originX, ty + fy * cached->originY);
         cairo_set_matrix(cr, &place);
@@ -687,7 +830,8 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
         }
         return;
     }
-    ++caches_.counts().directDrawings;
+    if (!caches_.peeking()) ++caches_.counts().directDrawings;
+    flushBefore(cr);
     // Drawn into a scratch picture of the part in view, then blitted: librsvg's
     // own layers are then only that large, not the frame's size.
     const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1);
@@ -729,6 +873,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
 void Painter::drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha) {
     if (field.text().empty()) return;
     const TextLayout& layout = caches_.text(field);
+    flushBefore(cr);
     setMatrix(cr, snapped(device));
     drawText(cr, field, layout, alpha);
 }

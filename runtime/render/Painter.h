@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     };
     [[nodiscard]] Counts& counts() { return counts_; }
     [[nodiscard]] const Counts& counts() const { return counts_; }
+    // While peeking, the caches only say what they hold: nothing is made,
+    // counted or marked as used (a second drawing of a frame, for tests).
+    void setPeeking(bool on) { peeking_ = on; }
+    [[nodiscard]] bool peeking() const { return peeking_; }
     // Cached transforms of drawings (made or only asked for).
     [[nodiscard]] std::size_t drawingEntries() const { return drawings_.size(); }
     // The field laid out for its current version.
@@ -111,6 +116,7 @@ private:
                            cairo_antialias_t antialias);
 
     std::uint64_t frame_ = 0;
+    bool peeking_ = false;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
     std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
     std::unordered_map<const TextField*, TextEntry> texts_;
@@ -127,6 +133,15 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // A frame of the whole target: it starts as `background` (ARGB), and the
+    // pictures it blits whole at full opacity are held back until something
+    // else is drawn, so those hidden by an opaque picture above them (and the
+    // background beneath a picture that covers the target) are never
+    // composited, and a picture opaque wherever it lands is copied rather
+    // than blended. The pixels are exactly those of compositing each in
+    // turn, which `plain` does. Ends with endFrame.
+    void beginFrame(std::uint32_t background, bool plain = false);
+    void endFrame();
     // HIGH: best anti-aliasing and smoothing; MEDIUM: good; LOW: none.
     void setQuality(StageQuality quality);
     // Smooths every scaled or rotated bitmap, whatever its own switch says.
@@ -159,6 +174,13 @@ private:
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr;
     };
+    // A picture to blit onto the frame at whole pixels, held back.
+    struct Blit {
+        cairo_surface_t* surface;  // a reference of its own
+        int x, y;                  // where its top left pixel lands on the frame
+        PixelRect place;           // on the frame, within the target
+        PixelRect opaque;          // of `place`, on the frame
+    };
 
     void drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,
                    bool maskMode);
@@ -175,6 +197,16 @@ private:
     void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
                     std::vector<PictureMaker::Job>& jobs);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
+    // Holds the blit back when it can be; false when it must be drawn now.
+    bool holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y);
+    // Draws what is held back, before anything else is drawn onto `cr`.
+    void flushBefore(cairo_t* cr) {
+        if (cr == cr_ && holding_) flush();
+    }
+    void flush();
+    // The clip rectangle on the frame as whole pixels within those in force,
+    // or nothing when it is not exactly that.
+    [[nodiscard]] std::optional<PixelRect> frameClip(const Matrix& device, const Rect& clip) const;
 
     [[nodiscard]] bool isMask(const DisplayObject& object) const;
     [[nodiscard]] int drawnParts(const DisplayObject& object) const;
@@ -191,6 +223,15 @@ private:
     cairo_antialias_t antialias_ = CAIRO_ANTIALIAS_BEST;
     bool smoothAllowed_ = true;
     bool forceSmoothing_ = false;
+
+    bool holding_ = false;      // a frame is begun, and something is held back
+    bool holdAllowed_ = false;  // a frame is begun the fast way
+    // The clip rectangles in force on the frame, each within the one before:
+    // whole pixels of the frame, or nothing when one is not exactly that.
+    std::vector<std::optional<PixelRect>> clips_;
+    bool clearHeld_ = false;  // the background is still to be painted
+    std::uint32_t background_ = 0;
+    std::vector<Blit> held_;
 
     std::vector<const DisplayObject*> masks_;
     std::vector<Layer> colourLayers_;  // ARGB32, the target's size, reused frame after frame

@@ -73,17 +73,10 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     painter_->collectMasks(topOf(root));
     painter_->setQuality(qualityOf(root));
 
-    cairo_t* cr = painter_->context();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                          (background & 0xFF) / 255.0, (background >> 24) / 255.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-
+    painter_->beginFrame(background);
     const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
     painter_->drawChild(root, parent);
+    painter_->endFrame();
     cairo_surface_flush(surface_);
     // What comes into view soon: its pictures are asked of the worker.
     if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
@@ -106,6 +99,24 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     // Timed only while fonts wait (the clock read is a system call): the
     // first frame after they are asked for counts as a slow one.
     if (!fontsAhead_.empty()) lastFrameEnd_ = threadCpuMs();
+}
+
+std::shared_ptr<BitmapData> Renderer::plainCopy(const DisplayObject& root, std::uint32_t background) {
+    const SurfaceHolder holder{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)};
+    caches_->setPeeking(true);
+    {
+        detail::Painter painter(holder.surface, *caches_);
+        painter.collectMasks(topOf(root));
+        painter.setQuality(qualityOf(root));
+        painter.beginFrame(background, true);
+        painter.drawChild(root, root.parent() ? root.parent()->concatenatedMatrix() : Matrix{});
+        painter.endFrame();
+    }
+    caches_->setPeeking(false);
+    cairo_surface_flush(holder.surface);
+    auto copy = make<BitmapData>(width_, height_, true, 0);
+    detail::downloadPixels(holder.surface, *copy);
+    return copy;
 }
 
 bool Renderer::prepareWhileIdle() {

@@ -44,6 +44,13 @@ public:
     // quality is the stage's when root is or is on a stage, else HIGH.
     void render(const DisplayObject& root, std::uint32_t background = 0xFFFFFFFF);
 
+    // The last frame drawn again the plain way, every picture composited in
+    // turn (those hidden by opaque pictures above them included), from the
+    // same caches and leaving them as they are: what the frame must equal
+    // pixel for pixel (for tests). Straight-alpha ARGB pixels.
+    [[nodiscard]] std::shared_ptr<BitmapData> plainCopy(const DisplayObject& root,
+                                                        std::uint32_t background = 0xFFFFFFFF);
+
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     // The last frame as straight-alpha ARGB pixels (converted on first read after a render).
