@@ -200,6 +200,7 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
         return nullptr;
     }
     e.cached = *made;
+    e.cached.serial = ++serials_;
     drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(made->surface)) *
                      static_cast<std::size_t>(made->height);
     return &e.cached;
@@ -225,6 +226,7 @@ void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t hol
             continue;
         }
         e.cached = *m.picture;
+        e.cached.serial = ++serials_;
         drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(e.cached.surface)) *
                          static_cast<std::size_t>(e.cached.height);
     }
@@ -305,17 +307,111 @@ void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) {
 }
 
 void Painter::beginFrame(std::uint32_t background, bool plain) {
-    background_ = background;
+    if (background != lastBackground_) lastValid_ = false;
+    background_ = lastBackground_ = background;
     clearHeld_ = true;
     holding_ = true;
     holdAllowed_ = !plain;
+    recording_ = !plain;
+    ops_.clear();
     clips_.clear();
     if (plain) flush();
 }
 
+bool Painter::Op::sameAs(const Op& o) const {
+    if (kind != o.kind || kind == Other) return false;
+    return serial == o.serial && std::equal(std::begin(key), std::end(key), std::begin(o.key));
+}
+
+cairo_region_t* Painter::changedSinceLastFrame() const {
+    if (!lastValid_) return nullptr;
+    cairo_region_t* changed = cairo_region_create();
+    auto add = [&](const Op& op) {
+        if (op.kind == Op::ClipIn || op.kind == Op::ClipOut) return false;  // changes what all inside it show
+        const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
+                                        op.bounds.y1 - op.bounds.y0};
+        if (!op.bounds.isEmpty()) cairo_region_union_rectangle(changed, &box);
+        return true;
+    };
+    bool known = true;
+    if (ops_.size() == lastOps_.size()) {
+        // Side by side: what differs is redrawn where it was and where it is.
+        for (std::size_t i = 0; i < ops_.size() && known; ++i)
+            if (!ops_[i].sameAs(lastOps_[i])) known = add(ops_[i]) && add(lastOps_[i]);
+    } else {
+        // What both share at their start and at their end stays; the rest is redrawn.
+        std::size_t head = 0, tail = 0;
+        const std::size_t shorter = std::min(ops_.size(), lastOps_.size());
+        while (head < shorter && ops_[head].sameAs(lastOps_[head])) ++head;
+        while (tail < shorter - head && ops_[ops_.size() - 1 - tail].sameAs(lastOps_[lastOps_.size() - 1 - tail]))
+            ++tail;
+        for (std::size_t i = head; i + tail < ops_.size() && known; ++i) known = add(ops_[i]);
+        for (std::size_t i = head; i + tail < lastOps_.size() && known; ++i) known = add(lastOps_[i]);
+    }
+    if (!known) {
+        cairo_region_destroy(changed);
+        return nullptr;
+    }
+    return changed;
+}
+
 void Painter::endFrame() {
-    flush();
+    if (recording_) {
+        recording_ = false;
+        cairo_region_t* changed = changedSinceLastFrame();
+        holding_ = true;
+        clearHeld_ = true;
+        clips_.clear();
+        if (!changed) {
+            for (const Op& op : ops_) op.draw();
+            flush();
+        } else if (!cairo_region_is_empty(changed)) {
+            // Only what changed is drawn again, every part that touches it clipped to it.
+            redrawn_ = changed;
+            cairo_save(cr_);
+            cairo_identity_matrix(cr_);
+            for (int i = 0; i < cairo_region_num_rectangles(changed); ++i) {
+                cairo_rectangle_int_t box;
+                cairo_region_get_rectangle(changed, i, &box);
+                cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+            }
+            cairo_clip(cr_);
+            for (const Op& op : ops_) {
+                const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
+                                                op.bounds.y1 - op.bounds.y0};
+                if (op.kind == Op::ClipIn || op.kind == Op::ClipOut ||
+                    (!op.bounds.isEmpty() &&
+                     cairo_region_contains_rectangle(changed, &box) != CAIRO_REGION_OVERLAP_OUT))
+                    op.draw();
+            }
+            flush();
+            cairo_restore(cr_);
+            redrawn_ = nullptr;
+        } else {
+            holding_ = clearHeld_ = false;  // the frame shows just what the last one showed
+        }
+        if (changed) cairo_region_destroy(changed);
+        lastOps_.clear();
+        for (Op& op : ops_) {
+            op.draw = nullptr;
+            lastOps_.push_back(std::move(op));
+        }
+        ops_.clear();
+        lastValid_ = true;
+    } else {
+        flush();
+        lastValid_ = false;
+    }
     holdAllowed_ = false;
+}
+
+PixelRect Painter::boundsOf(const Rect& box) const {
+    // A pixel of anti-aliasing to spare on each side.
+    auto low = [](double v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e6, 1e6)); };
+    auto high = [](double v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e6, 1e6)); };
+    if (!(box.width >= 0) || !(box.height >= 0)) return PixelRect{0, 0, width_, height_};
+    return PixelRect{low(box.left()), low(box.top()), high(box.right()), high(box.bottom())}.intersected(
+        PixelRect{0, 0, width_, height_});
 }
 
 bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
@@ -371,6 +467,7 @@ void Painter::flush() {
     for (std::size_t i = held_.size(); i-- > 0;) {
         seen[i] = regionOf(held_[i].place);
         cairo_region_subtract(seen[i], hidden);
+        if (redrawn_) cairo_region_intersect(seen[i], redrawn_);
         if (!held_[i].opaque.isEmpty()) {
             const cairo_rectangle_int_t box{held_[i].opaque.x0, held_[i].opaque.y0,
                                             held_[i].opaque.x1 - held_[i].opaque.x0,
@@ -389,6 +486,7 @@ void Painter::flush() {
                               (b >> 24) / 255.0);
         cairo_region_t* background = regionOf(PixelRect{0, 0, width_, height_});
         cairo_region_subtract(background, hidden);
+        if (redrawn_) cairo_region_intersect(background, redrawn_);
         fillRegion(cr, background, CAIRO_OPERATOR_SOURCE);
         cairo_region_destroy(background);
     }
@@ -567,6 +665,14 @@ void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix
     region.y1 = std::min(clip.y1, static_cast<int>(std::min(1e9, std::ceil(box.bottom() + spreadY))));
     if (region.isEmpty()) return;
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+    if (recording(cr)) {
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  PixelRect{region.x0, region.y0, region.x1, region.y1},
+                  [this, &object, device, alpha, mask] { drawLayered(cr_, object, device, alpha, mask); }});
+        return;
+    }
     flushBefore(cr);
 
     const Layer layer = pushLayer(false);
@@ -661,6 +767,19 @@ void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFil
     popLayer(true);
 }
 
+void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
+    if (cr == cr_ && !recording_) clips_.push_back(frameClip(snapped(device), clip));
+    cairo_save(cr);
+    setMatrix(cr, snapped(device));
+    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cr);
+}
+
+void Painter::clipOut(cairo_t* cr) {
+    cairo_restore(cr);
+    if (cr == cr_ && !recording_) clips_.pop_back();
+}
+
 std::optional<PixelRect> Painter::frameClip(const Matrix& device, const Rect& clip) const {
     // Whole pixels when the rectangle lands on them exactly; else nothing.
     if (!clips_.empty() && !clips_.back()) return std::nullopt;
@@ -681,25 +800,32 @@ void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix
     const auto& clip = object.clipRect();
     if (clip) {
         if (clip->isEmpty()) return;
-        if (cr == cr_) clips_.push_back(frameClip(snapped(device), *clip));
-        cairo_save(cr);
-        setMatrix(cr, snapped(device));
-        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
-        cairo_clip(cr);
+        const bool recorded = recording(cr);
+        // While recording, the frame is clipped as it will be (what is out of
+        // view is culled as it would be) and the clip is recorded.
+        clipIn(cr, device, *clip);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
         if (!(x2 > x1) || !(y2 > y1)) {
-            cairo_restore(cr);
-            if (cr == cr_) clips_.pop_back();
+            clipOut(cr);
             return;
+        }
+        if (recorded) {
+            const Matrix s = snapped(device);
+            record(Op{Op::ClipIn,
+                      0,
+                      {s.a, s.b, s.c, s.d, s.tx, s.ty, clip->x, clip->y, clip->width, clip->height},
+                      {},
+                      [this, s, r = *clip] { clipIn(cr_, s, r); }});
         }
     }
     drawOwn(cr, object, device, alpha, maskMode);
     if (const Container* c = object.asContainer())
         for (const auto& child : c->children()) drawChild(cr, *child, device, alpha, maskMode);
     if (clip) {
-        cairo_restore(cr);
-        if (cr == cr_) clips_.pop_back();
+        const bool recorded = recording(cr);
+        clipOut(cr);
+        if (recorded) record(Op{Op::ClipOut, 0, {}, {}, [this] { clipOut(cr_); }});
     }
 }
 
@@ -722,6 +848,31 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
     if (graphics.isEmpty()) return;
     const auto& items = graphics.items();
     if (items.empty()) return;
+    if (recording(cr)) {
+        // Every point, a stroke's half width around it (joins and caps are round).
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300, reach = 0;
+        auto take = [&](const Point& p) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        };
+        for (const gfx::Item& item : items) {
+            if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
+                for (const auto& outline : fill->outlines)
+                    for (const Point& p : outline) take(p);
+            } else if (const auto* stroke = std::get_if<gfx::Stroke>(&item)) {
+                for (const Point& p : stroke->points) take(p);
+                reach = std::max(reach, std::isfinite(stroke->width) ? std::abs(stroke->width) / 2 + 1 : 1e6);
+            }
+        }
+        if (x1 < x0) return;
+        const Rect local{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+        record(
+            Op{Op::Other,
+               0,
+               {},
+               boundsOf(snapped(device).transformBox(local)),
+               [this, &graphics, device, alpha, maskMode] { drawGraphics(cr_, graphics, device, alpha, maskMode); }});
+        return;
+    }
     flushBefore(cr);
     setMatrix(cr, snapped(device));
     for (const gfx::Item& item : items) {
@@ -757,6 +908,15 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
 void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device, double alpha) {
     const auto& data = bitmap.bitmapData();
     if (!data || data->isEmpty()) return;
+    if (recording(cr)) {
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  boundsOf(snapped(device).transformBox(
+                      Rect{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())})),
+                  [this, &bitmap, device, alpha] { drawBitmap(cr_, bitmap, device, alpha); }});
+        return;
+    }
     cairo_surface_t* surface = caches_.bitmapSurface(data);
     if (!surface) return;
     flushBefore(cr);
@@ -810,28 +970,61 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
             }
             resample = tx != std::floor(tx) || ty != std::floor(ty);
         }
-        if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
-            holdBack(cr, *cached, static_cast<int>(tx) + cached->originX, static_cast<int>(ty) + cached->originY))
+        if (recording(cr)) {
+            const CachedDrawing picture = *cached;
+            Op op{Op::Picture, picture.serial, {tx, ty, fx, fy, resample ? 1.0 : 0.0, alpha}, {}, nullptr};
+            const double xa = tx + fx * picture.originX, ya = ty + fy * picture.originY;
+            op.bounds = boundsOf(Rect{std::min(xa, xa + fx * picture.width), std::min(ya, ya + fy * picture.height),
+                                      static_cast<double>(picture.width), static_cast<double>(picture.height)});
+            op.draw = [this, picture, tx, ty, fx, fy, resample, alpha] {
+                blitCached(cr_, picture, tx, ty, fx, fy, resample, alpha);
+            };
+            record(std::move(op));
             return;
-        flushBefore(cr);
-        cairo_matrix_t place;
-        cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached->originX, ty + fy * cached->originY);
-        cairo_set_matrix(cr, &place);
-        cairo_set_source_surface(cr, cached->surface, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, cached->width, cached->height);
-        if (alpha >= 1) {
-            cairo_fill(cr);
-        } else {
-            cairo_save(cr);
-            cairo_clip(cr);
-            cairo_paint_with_alpha(cr, alpha);
-            cairo_restore(cr);
         }
+        blitCached(cr, *cached, tx, ty, fx, fy, resample, alpha);
         return;
     }
     if (!caches_.peeking()) ++caches_.counts().directDrawings;
+    if (recording(cr)) {
+        const IntRect r{std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1),
+                        std::max(clip.y0, static_cast<int>(std::floor(box.top())) - 1),
+                        std::min(clip.x1, static_cast<int>(std::ceil(box.right())) + 1),
+                        std::min(clip.y1, static_cast<int>(std::ceil(box.bottom())) + 1)};
+        if (r.isEmpty()) return;
+        record(Op{Op::Other, 0, {}, PixelRect{r.x0, r.y0, r.x1, r.y1}, [this, &svg, m, box, alpha] {
+                      drawDirect(cr_, svg, m, box, alpha);
+                  }});
+        return;
+    }
+    drawDirect(cr, svg, m, box, alpha);
+}
+
+void Painter::blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy,
+                         bool resample, double alpha) {
+    if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
+        holdBack(cr, cached, static_cast<int>(tx) + cached.originX, static_cast<int>(ty) + cached.originY))
+        return;
     flushBefore(cr);
+    cairo_matrix_t place;
+    cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached.originX, ty + fy * cached.originY);
+    cairo_set_matrix(cr, &place);
+    cairo_set_source_surface(cr, cached.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, cached.width, cached.height);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+}
+
+void Painter::drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, const Rect& box, double alpha) {
+    flushBefore(cr);
+    const IntRect clip = deviceClip(cr);
     // Drawn into a scratch picture of the part in view, then blitted: librsvg's
     // own layers are then only that large, not the frame's size.
     const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1);
@@ -872,6 +1065,14 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
 
 void Painter::drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha) {
     if (field.text().empty()) return;
+    if (recording(cr)) {  // drawn inside its box
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  boundsOf(snapped(device).transformBox(Rect{0, 0, field.boxWidth(), field.boxHeight()})),
+                  [this, &field, device, alpha] { drawTextField(cr_, field, device, alpha); }});
+        return;
+    }
     const TextLayout& layout = caches_.text(field);
     flushBefore(cr);
     setMatrix(cr, snapped(device));

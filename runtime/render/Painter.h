@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -116,6 +117,7 @@ private:
                            cairo_antialias_t antialias);
 
     std::uint64_t frame_ = 0;
+    std::uint64_t serials_ = 0;
     bool peeking_ = false;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
     std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
@@ -174,6 +176,18 @@ private:
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr;
     };
+    // One thing a frame draws onto the target, as recorded before anything is
+    // drawn: what it is, if it can be compared with last frame's, the pixels
+    // it may touch, and how to draw it.
+    struct Op {
+        enum Kind : std::uint8_t { Picture, Other, ClipIn, ClipOut } kind = Other;
+        std::uint64_t serial = 0;  // Picture: the picture's serial
+        double key[10] =
+            {};            // Picture: its place, mirroring, resampling and alpha; ClipIn: its transform and rectangle
+        PixelRect bounds;  // Picture, Other
+        std::function<void()> draw;
+        [[nodiscard]] bool sameAs(const Op& o) const;
+    };
     // A picture to blit onto the frame at whole pixels, held back.
     struct Blit {
         cairo_surface_t* surface;  // a reference of its own
@@ -204,6 +218,17 @@ private:
         if (cr == cr_ && holding_) flush();
     }
     void flush();
+    // Records the drawing instead of drawing it, when a frame is being recorded onto `cr`.
+    [[nodiscard]] bool recording(cairo_t* cr) const { return recording_ && cr == cr_; }
+    void record(Op op) { ops_.push_back(std::move(op)); }
+    [[nodiscard]] PixelRect boundsOf(const Rect& box) const;
+    // What changed since the last frame: nothing when everything did.
+    [[nodiscard]] cairo_region_t* changedSinceLastFrame() const;
+    void blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy, bool resample,
+                    double alpha);
+    void drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, const Rect& box, double alpha);
+    void clipIn(cairo_t* cr, const Matrix& device, const Rect& clip);
+    void clipOut(cairo_t* cr);
     // The clip rectangle on the frame as whole pixels within those in force,
     // or nothing when it is not exactly that.
     [[nodiscard]] std::optional<PixelRect> frameClip(const Matrix& device, const Rect& clip) const;
@@ -232,6 +257,12 @@ private:
     bool clearHeld_ = false;  // the background is still to be painted
     std::uint32_t background_ = 0;
     std::vector<Blit> held_;
+    bool recording_ = false;
+    std::vector<Op> ops_;      // this frame's, as recorded
+    std::vector<Op> lastOps_;  // the last frame's (without their drawing)
+    bool lastValid_ = false;   // the target holds the last frame exactly as recorded
+    std::uint32_t lastBackground_ = 0;
+    cairo_region_t* redrawn_ = nullptr;  // while only a part is redrawn: that part
 
     std::vector<const DisplayObject*> masks_;
     std::vector<Layer> colourLayers_;  // ARGB32, the target's size, reused frame after frame

@@ -22,6 +22,12 @@ PixelRect opaqueRectOf(cairo_surface_t* image) {
     std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint32_t all = 0xFFFFFFFFu;  // a row opaque from end to end is the common case, and quick to see
+        for (int x = 0; x < w; ++x) all &= row[x];
+        if (all >= 0xFF000000u) {
+            runs[static_cast<std::size_t>(y)] = {0, w};
+            continue;
+        }
         int best0 = 0, best1 = 0;
         for (int x = 0; x < w;) {
             while (x < w && row[x] < 0xFF000000u) ++x;

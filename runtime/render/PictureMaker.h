@@ -55,11 +55,12 @@ struct CachedDrawing {
     int width = 0;
     int height = 0;
     PixelRect opaque;
+    std::uint64_t serial = 0;  // the cache's own number for this picture, never given twice
 };
 
 // Pictures smaller than this are not searched for an opaque rectangle: what
 // they could hide is too small to be worth it.
-constexpr long long kOpaqueSearchPixels = 64 * 64;
+constexpr long long kOpaqueSearchPixels = 128 * 128;
 
 // A large rectangle of fully opaque pixels of a premultiplied ARGB32 image
 // (not always the largest there is, but every pixel in it is opaque).

@@ -1,6 +1,7 @@
-// A frame leaves out the pictures hidden beneath opaque ones and copies the
-// opaque ones; it must be the very frame that compositing every picture in
-// turn makes. The opaque part found of a picture is opaque in every pixel.
+// A frame leaves out the pictures hidden beneath opaque ones, copies the
+// opaque ones and redraws only what changed since the last frame; it must be
+// the very frame that compositing every picture in turn makes. The opaque
+// part found of a picture is opaque in every pixel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/PictureMaker.h"
 #include "runtime/render/Renderer.h"
 
@@ -63,7 +65,8 @@ TEST(OpaquePart, IsOpaqueInEveryPixelAndCoversTheSolidMiddle) {
 // A stage-sized opaque backdrop over the white, a piece hidden beneath it, and
 // above it pieces that overlap: see-through, opaque, half faded, mirrored,
 // clipped by a container whose clip lies on whole pixels and by one whose clip
-// does not. Each frame moves them; each must equal the plain frame.
+// does not, a filled and stroked shape, a glowing piece and a text field.
+// Each frame moves some of them; each must equal the plain frame.
 TEST(FastCompositing, EveryFrameEqualsCompositingEveryPictureInTurn) {
     auto stage = make<Stage>();
     Renderer renderer;
@@ -90,6 +93,19 @@ TEST(FastCompositing, EveryFrameEqualsCompositingEveryPictureInTurn) {
     const auto inUneven =
         make<Shape>(drawingOf("inuneven", "<rect x='0' y='0' width='200' height='200' fill='#0af'/>"));
     uneven->addChild(inUneven);
+    const auto drawn = make<Sprite>();
+    drawn->graphics().beginFill(0x336699, 0.7);
+    drawn->graphics().drawRect(0, 0, 70, 50);
+    drawn->graphics().endFill();
+    drawn->graphics().lineStyle(5, 0x993300);
+    drawn->graphics().moveTo(0, 60);
+    drawn->graphics().lineTo(80, 90);
+    const auto glowing = make<Shape>(drawingOf("glowing", "<circle cx='30' cy='30' r='30' fill='#ff0'/>"));
+    glowing->setFilters({GlowFilter{}});
+    const auto label = make<TextField>();
+    label->setWidth(160);
+    label->setHeight(40);
+    for (const auto& piece : std::vector<std::shared_ptr<DisplayObject>>{drawn, glowing, label}) stage->addChild(piece);
     for (const auto& piece :
          std::vector<std::shared_ptr<DisplayObject>>{block, glass, disc, faded, mirrored, exact, uneven})
         stage->addChild(piece);
@@ -106,13 +122,21 @@ TEST(FastCompositing, EveryFrameEqualsCompositingEveryPictureInTurn) {
         faded->setY(100 + frame * 5);
         mirrored->setX(400);
         mirrored->setY(300 - frame * 4);
-        exact->setX(100 + frame * 4);
+        exact->setX(100 + (frame / 7) * 4);  // a clip that moves now and then
         exact->setY(250);
         inExact->setX(-50 + frame * 6);
         uneven->setX(420);
-        uneven->setY(20 + frame * 2);
-        hidden->setVisible(frame % 3 != 0);
-        backdrop->setVisible(frame % 8 != 5);  // now and then the white shows
+        uneven->setY(20 + (frame / 9) * 2);
+        drawn->setX(frame % 4 == 0 ? 200 + frame * 3 : drawn->x());
+        drawn->setY(380);
+        glowing->setX(550);
+        glowing->setY(frame % 5 == 0 ? 380 - frame * 2 : glowing->y());
+        label->setX(20);
+        label->setY(420);
+        if (frame % 6 == 2) label->setText("frame " + std::to_string(frame));
+        if (frame == 12) stage->setChildIndex(block, 2);  // drawn in another order
+        hidden->setVisible(frame < 4 || frame > 18);      // what a frame draws changes in number, now and then
+        backdrop->setVisible(frame != 20);                // the white shows
         renderer.render(*stage);
         const auto plain = renderer.plainCopy(*stage);
         const auto& fast = renderer.frame().pixels();
