@@ -60,6 +60,18 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &c);
 }
 
+// Fills the path with the source, faded by alpha.
+void fillFaded(cairo_t* cr, double alpha) {
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
@@ -929,14 +941,7 @@ void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device
     // Edge pixels blend with their own colour, not with transparency.
     if (smooth) cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, data->width(), data->height());
-    if (alpha >= 1) {
-        cairo_fill(cr);
-        return;
-    }
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    fillFaded(cr, alpha);
 }
 
 void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
@@ -1012,14 +1017,7 @@ void Painter::blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, do
     cairo_set_source_surface(cr, cached.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, cached.width, cached.height);
-    if (alpha >= 1) {
-        cairo_fill(cr);
-    } else {
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-    }
+    fillFaded(cr, alpha);
 }
 
 void Painter::drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, const Rect& box, double alpha) {
@@ -1051,14 +1049,7 @@ void Painter::drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, co
     cairo_set_source_surface(cr, scratch, x0, y0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    if (alpha >= 1) {
-        cairo_fill(cr);
-    } else {
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-    }
+    fillFaded(cr, alpha);
     cairo_set_source_rgb(cr, 0, 0, 0);  // lets go of the scratch picture
     cairo_surface_destroy(scratch);
 }
