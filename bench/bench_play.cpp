@@ -170,12 +170,16 @@ private:
         frames_.push_back(drawn - inputStarted_);
         ticks_.push_back(ticked - inputStarted_);
         draws_.push_back(drawn - ticked);
-        renderer_->prepareWhileIdle();  // as the window does with time to spare
         // The window's pace: the next tick comes at its time, so the game's
         // workers have the time between two frames they have in the window.
         // Ticks missed behind a slow frame are dropped, as the window drops them.
         next_ = std::max(next_ + std::chrono::nanoseconds(static_cast<long long>(1e9 / host_->stage()->frameRate())),
                          std::chrono::steady_clock::now());
+        // As the window does with time to spare: the renderer's idle work,
+        // while more than the window's 12 ms are left before the next tick
+        // (once a frame when unpaced).
+        const auto room = std::chrono::milliseconds(12);
+        while (renderer_->prepareWhileIdle() && paced_ && next_ - std::chrono::steady_clock::now() > room) {}
         if (paced_) std::this_thread::sleep_until(next_);
         yardstick_.paint();
         inputStarted_ = cpuMs();
