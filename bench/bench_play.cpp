@@ -11,9 +11,9 @@
 // frame (paint_ms) and a flat colour (flat_paint_ms).
 //
 // Reported: frames, the median, 99.9th percentile and slowest frame, the
-// paints (all in ms), the median over the picture paint, and the frames over
-// 3 ms. The start's first frame (the art's loading) is the start-up's and left
-// out.
+// median tick and median drawing of a frame, the paints (all in ms), the
+// median over the picture paint, and the frames over 3 ms. The start's first
+// frame (the art's loading) is the start-up's and left out.
 // Aims: median ≤ 3 paints, 99.9th percentile ≤ 3 ms, slowest ≤ 5 ms.
 // MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number;
 // MARVESTA_BENCH_UNPACED=1 runs the ticks back to back (the worker then has
@@ -153,6 +153,9 @@ public:
     }
 
     [[nodiscard]] const std::vector<double>& frameTimes() const { return frames_; }
+    // Each frame's two halves: its tick (with the input before it) and its drawing.
+    [[nodiscard]] const std::vector<double>& tickTimes() const { return ticks_; }
+    [[nodiscard]] const std::vector<double>& drawTimes() const { return draws_; }
     [[nodiscard]] const Yardstick& yardstick() const { return yardstick_; }
 
 private:
@@ -161,14 +164,22 @@ private:
     // machine the next frame meets.
     void frame() {
         host_->tick();
+        const double ticked = cpuMs();
         renderer_->render(*host_->stage());
-        frames_.push_back(cpuMs() - inputStarted_);
-        renderer_->prepareWhileIdle();  // as the window does with time to spare
+        const double drawn = cpuMs();
+        frames_.push_back(drawn - inputStarted_);
+        ticks_.push_back(ticked - inputStarted_);
+        draws_.push_back(drawn - ticked);
         // The window's pace: the next tick comes at its time, so the game's
         // workers have the time between two frames they have in the window.
         // Ticks missed behind a slow frame are dropped, as the window drops them.
         next_ = std::max(next_ + std::chrono::nanoseconds(static_cast<long long>(1e9 / host_->stage()->frameRate())),
                          std::chrono::steady_clock::now());
+        // As the window does with time to spare: the renderer's idle work,
+        // while more than the window's 12 ms are left before the next tick
+        // (once a frame when unpaced).
+        const auto room = std::chrono::milliseconds(12);
+        while (renderer_->prepareWhileIdle() && paced_ && next_ - std::chrono::steady_clock::now() > room) {}
         if (paced_) std::this_thread::sleep_until(next_);
         yardstick_.paint();
         inputStarted_ = cpuMs();
@@ -194,6 +205,8 @@ private:
     bench::TempHost host_{"marvesta-bench-play"};
     std::unique_ptr<rt::Renderer> renderer_;
     std::vector<double> frames_;
+    std::vector<double> ticks_;
+    std::vector<double> draws_;
     Yardstick yardstick_;
     double inputStarted_ = 0;
     std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
@@ -214,10 +227,15 @@ void BM_PlayToTheDonutsSecondScene(benchmark::State& state) {
         // The start's own frames (the art loading in the first) are the start-up's, not play.
         std::vector<double> frames = play.frameTimes();
         frames.erase(frames.begin());
+        std::vector<double> ticks = play.tickTimes(), draws = play.drawTimes();
+        ticks.erase(ticks.begin());
+        draws.erase(draws.begin());
         const double paint = quantile(play.yardstick().pictures(), 0.5);
         const double median = quantile(frames, 0.5);
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["median_ms"] = median;
+        state.counters["median_tick_ms"] = quantile(ticks, 0.5);
+        state.counters["median_draw_ms"] = quantile(draws, 0.5);
         state.counters["p999_ms"] = quantile(frames, 0.999);
         state.counters["slowest_ms"] = *std::max_element(frames.begin(), frames.end());
         state.counters["over_3ms"] =

@@ -60,6 +60,18 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &c);
 }
 
+// Fills the path with the source, faded by alpha.
+void fillFaded(cairo_t* cr, double alpha) {
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
@@ -181,6 +193,12 @@ RenderCaches::DrawingEntry& RenderCaches::entryFor(const std::shared_ptr<const D
 
 const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
                                            const Matrix& linear, cairo_antialias_t antialias) {
+    if (peeking_) {
+        const auto it = drawings_.find(
+            DrawingKey{holder.get(), linear.a, linear.b, linear.c, linear.d, static_cast<int>(antialias)});
+        return it != drawings_.end() && it->second.cached.surface && !it->second.owner.expired() ? &it->second.cached
+                                                                                                 : nullptr;
+    }
     DrawingEntry& e = entryFor(holder, linear, antialias);
     e.lastFrame = frame_;
     if (e.cached.surface) return &e.cached;
@@ -194,6 +212,7 @@ const CachedDrawing* RenderCaches::drawing(const std::shared_ptr<const Drawing>&
         return nullptr;
     }
     e.cached = *made;
+    e.cached.serial = ++serials_;
     drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(made->surface)) *
                      static_cast<std::size_t>(made->height);
     return &e.cached;
@@ -219,6 +238,7 @@ void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t hol
             continue;
         }
         e.cached = *m.picture;
+        e.cached.serial = ++serials_;
         drawingBytes_ += static_cast<std::size_t>(cairo_image_surface_get_stride(e.cached.surface)) *
                          static_cast<std::size_t>(e.cached.height);
     }
@@ -296,6 +316,211 @@ void Painter::drawChild(const DisplayObject& object, const Matrix& parentDevice)
 
 void Painter::drawAsRoot(const DisplayObject& object, const Matrix& device) {
     drawObject(cr_, object, device, 1.0, false);
+}
+
+void Painter::beginFrame(std::uint32_t background, bool plain) {
+    if (background != lastBackground_) lastValid_ = false;
+    background_ = lastBackground_ = background;
+    clearHeld_ = true;
+    holding_ = true;
+    holdAllowed_ = !plain;
+    recording_ = !plain;
+    ops_.clear();
+    clips_.clear();
+    if (plain) flush();
+}
+
+bool Painter::Op::sameAs(const Op& o) const {
+    if (kind != o.kind || kind == Other) return false;
+    return serial == o.serial && std::equal(std::begin(key), std::end(key), std::begin(o.key));
+}
+
+cairo_region_t* Painter::changedSinceLastFrame() const {
+    if (!lastValid_) return nullptr;
+    cairo_region_t* changed = cairo_region_create();
+    auto add = [&](const Op& op) {
+        if (op.kind == Op::ClipIn || op.kind == Op::ClipOut) return false;  // changes what all inside it show
+        const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
+                                        op.bounds.y1 - op.bounds.y0};
+        if (!op.bounds.isEmpty()) cairo_region_union_rectangle(changed, &box);
+        return true;
+    };
+    bool known = true;
+    if (ops_.size() == lastOps_.size()) {
+        // Side by side: what differs is redrawn where it was and where it is.
+        for (std::size_t i = 0; i < ops_.size() && known; ++i)
+            if (!ops_[i].sameAs(lastOps_[i])) known = add(ops_[i]) && add(lastOps_[i]);
+    } else {
+        // What both share at their start and at their end stays; the rest is redrawn.
+        std::size_t head = 0, tail = 0;
+        const std::size_t shorter = std::min(ops_.size(), lastOps_.size());
+        while (head < shorter && ops_[head].sameAs(lastOps_[head])) ++head;
+        while (tail < shorter - head && ops_[ops_.size() - 1 - tail].sameAs(lastOps_[lastOps_.size() - 1 - tail]))
+            ++tail;
+        for (std::size_t i = head; i + tail < ops_.size() && known; ++i) known = add(ops_[i]);
+        for (std::size_t i = head; i + tail < lastOps_.size() && known; ++i) known = add(lastOps_[i]);
+    }
+    if (!known) {
+        cairo_region_destroy(changed);
+        return nullptr;
+    }
+    return changed;
+}
+
+void Painter::endFrame() {
+    if (recording_) {
+        recording_ = false;
+        cairo_region_t* changed = changedSinceLastFrame();
+        holding_ = true;
+        clearHeld_ = true;
+        clips_.clear();
+        if (!changed) {
+            for (const Op& op : ops_) op.draw();
+            flush();
+        } else if (!cairo_region_is_empty(changed)) {
+            // Only what changed is drawn again, every part that touches it clipped to it.
+            redrawn_ = changed;
+            cairo_save(cr_);
+            cairo_identity_matrix(cr_);
+            for (int i = 0; i < cairo_region_num_rectangles(changed); ++i) {
+                cairo_rectangle_int_t box;
+                cairo_region_get_rectangle(changed, i, &box);
+                cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+            }
+            cairo_clip(cr_);
+            for (const Op& op : ops_) {
+                const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
+                                                op.bounds.y1 - op.bounds.y0};
+                if (op.kind == Op::ClipIn || op.kind == Op::ClipOut ||
+                    (!op.bounds.isEmpty() &&
+                     cairo_region_contains_rectangle(changed, &box) != CAIRO_REGION_OVERLAP_OUT))
+                    op.draw();
+            }
+            flush();
+            cairo_restore(cr_);
+            redrawn_ = nullptr;
+        } else {
+            holding_ = clearHeld_ = false;  // the frame shows just what the last one showed
+        }
+        if (changed) cairo_region_destroy(changed);
+        lastOps_.clear();
+        for (Op& op : ops_) {
+            op.draw = nullptr;
+            lastOps_.push_back(std::move(op));
+        }
+        ops_.clear();
+        lastValid_ = true;
+    } else {
+        flush();
+        lastValid_ = false;
+    }
+    holdAllowed_ = false;
+}
+
+PixelRect Painter::boundsOf(const Rect& box) const {
+    // A pixel of anti-aliasing to spare on each side.
+    auto low = [](double v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e6, 1e6)); };
+    auto high = [](double v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e6, 1e6)); };
+    if (!(box.width >= 0) || !(box.height >= 0)) return PixelRect{0, 0, width_, height_};
+    return PixelRect{low(box.left()), low(box.top()), high(box.right()), high(box.bottom())}.intersected(
+        PixelRect{0, 0, width_, height_});
+}
+
+bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
+    if (cr != cr_ || !holdAllowed_) return false;
+    const PixelRect target{0, 0, width_, height_};
+    const PixelRect clip = clips_.empty() ? target : clips_.back().value_or(PixelRect{});
+    if (clip.isEmpty() && !clips_.empty()) return false;  // a clip of other shapes is in force
+    const PixelRect place = PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+    if (place.isEmpty()) return true;  // nothing of it lands on the frame
+    const PixelRect opaque = picture.opaque.moved(x, y).intersected(place);
+    if (!opaque.isEmpty()) {
+        // What it hides is never drawn.
+        std::erase_if(held_, [&](const Blit& b) {
+            if (!opaque.contains(b.place)) return false;
+            cairo_surface_destroy(b.surface);
+            return true;
+        });
+        if (opaque == target) clearHeld_ = false;
+    }
+    held_.push_back(Blit{cairo_surface_reference(picture.surface), x, y, place, opaque});
+    holding_ = true;
+    return true;
+}
+
+namespace {
+cairo_region_t* regionOf(const PixelRect& r) {
+    const cairo_rectangle_int_t box{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
+    return cairo_region_create_rectangle(&box);
+}
+
+// Fills the region's rectangles with the source, through the operator.
+void fillRegion(cairo_t* cr, const cairo_region_t* region, cairo_operator_t op) {
+    const int n = cairo_region_num_rectangles(region);
+    if (n == 0) return;
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    }
+    cairo_set_operator(cr, op);
+    cairo_fill(cr);
+}
+}  // namespace
+
+void Painter::flush() {
+    holding_ = false;
+    if (!clearHeld_ && held_.empty()) return;
+    cairo_t* cr = cr_;
+    // What each blit leaves to be seen: its place less the opaque parts of
+    // those above it, which hide whatever they cover.
+    cairo_region_t* hidden = cairo_region_create();
+    std::vector<cairo_region_t*> seen(held_.size());
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        seen[i] = regionOf(held_[i].place);
+        cairo_region_subtract(seen[i], hidden);
+        if (redrawn_) cairo_region_intersect(seen[i], redrawn_);
+        if (!held_[i].opaque.isEmpty()) {
+            const cairo_rectangle_int_t box{held_[i].opaque.x0, held_[i].opaque.y0,
+                                            held_[i].opaque.x1 - held_[i].opaque.x0,
+                                            held_[i].opaque.y1 - held_[i].opaque.y0};
+            cairo_region_union_rectangle(hidden, &box);
+        }
+    }
+    // Each blit carries the clip it was met in; the background is unclipped.
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    if (clearHeld_) {
+        clearHeld_ = false;
+        const std::uint32_t b = background_;
+        cairo_set_source_rgba(cr, ((b >> 16) & 0xFF) / 255.0, ((b >> 8) & 0xFF) / 255.0, (b & 0xFF) / 255.0,
+                              (b >> 24) / 255.0);
+        cairo_region_t* background = regionOf(PixelRect{0, 0, width_, height_});
+        cairo_region_subtract(background, hidden);
+        if (redrawn_) cairo_region_intersect(background, redrawn_);
+        fillRegion(cr, background, CAIRO_OPERATOR_SOURCE);
+        cairo_region_destroy(background);
+    }
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const Blit& b = held_[i];
+        if (!cairo_region_is_empty(seen[i])) {
+            cairo_set_source_surface(cr, b.surface, b.x, b.y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            // Where it is opaque it is copied, as blending would leave it.
+            cairo_region_t* copied = regionOf(b.opaque);
+            cairo_region_intersect(copied, seen[i]);
+            cairo_region_subtract(seen[i], copied);
+            fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
+            fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+            cairo_region_destroy(copied);
+        }
+        cairo_region_destroy(seen[i]);
+        cairo_surface_destroy(b.surface);
+    }
+    cairo_region_destroy(hidden);
+    held_.clear();
+    cairo_restore(cr);
 }
 
 void Painter::askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
@@ -452,6 +677,15 @@ void Painter::drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix
     region.y1 = std::min(clip.y1, static_cast<int>(std::min(1e9, std::ceil(box.bottom() + spreadY))));
     if (region.isEmpty()) return;
     const int w = region.x1 - region.x0, h = region.y1 - region.y0;
+    if (recording(cr)) {
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  PixelRect{region.x0, region.y0, region.x1, region.y1},
+                  [this, &object, device, alpha, mask] { drawLayered(cr_, object, device, alpha, mask); }});
+        return;
+    }
+    flushBefore(cr);
 
     const Layer layer = pushLayer(false);
     clearRegion(layer.surface, region.x0, region.y0, region.x1, region.y1);
@@ -545,25 +779,66 @@ void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFil
     popLayer(true);
 }
 
+void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
+    if (cr == cr_ && !recording_) clips_.push_back(frameClip(snapped(device), clip));
+    cairo_save(cr);
+    setMatrix(cr, snapped(device));
+    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cr);
+}
+
+void Painter::clipOut(cairo_t* cr) {
+    cairo_restore(cr);
+    if (cr == cr_ && !recording_) clips_.pop_back();
+}
+
+std::optional<PixelRect> Painter::frameClip(const Matrix& device, const Rect& clip) const {
+    // Whole pixels when the rectangle lands on them exactly; else nothing.
+    if (!clips_.empty() && !clips_.back()) return std::nullopt;
+    if (device.b != 0 || device.c != 0) return std::nullopt;
+    const double xa = device.a * clip.x + device.tx, xb = device.a * (clip.x + clip.width) + device.tx;
+    const double ya = device.d * clip.y + device.ty, yb = device.d * (clip.y + clip.height) + device.ty;
+    const double x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+    for (double v : {x0, x1, y0, y1})
+        if (!(std::abs(v) < 1e9) || v != std::floor(v)) return std::nullopt;
+    const PixelRect outer = clips_.empty() ? PixelRect{0, 0, width_, height_} : *clips_.back();
+    const PixelRect r =
+        PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)}.intersected(
+            outer);
+    return r.isEmpty() ? PixelRect{} : r;
+}
+
 void Painter::drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
     const auto& clip = object.clipRect();
     if (clip) {
         if (clip->isEmpty()) return;
-        cairo_save(cr);
-        setMatrix(cr, snapped(device));
-        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
-        cairo_clip(cr);
+        const bool recorded = recording(cr);
+        // While recording, the frame is clipped as it will be (what is out of
+        // view is culled as it would be) and the clip is recorded.
+        clipIn(cr, device, *clip);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
         if (!(x2 > x1) || !(y2 > y1)) {
-            cairo_restore(cr);
+            clipOut(cr);
             return;
+        }
+        if (recorded) {
+            const Matrix s = snapped(device);
+            record(Op{Op::ClipIn,
+                      0,
+                      {s.a, s.b, s.c, s.d, s.tx, s.ty, clip->x, clip->y, clip->width, clip->height},
+                      {},
+                      [this, s, r = *clip] { clipIn(cr_, s, r); }});
         }
     }
     drawOwn(cr, object, device, alpha, maskMode);
     if (const Container* c = object.asContainer())
         for (const auto& child : c->children()) drawChild(cr, *child, device, alpha, maskMode);
-    if (clip) cairo_restore(cr);
+    if (clip) {
+        const bool recorded = recording(cr);
+        clipOut(cr);
+        if (recorded) record(Op{Op::ClipOut, 0, {}, {}, [this] { clipOut(cr_); }});
+    }
 }
 
 void Painter::drawOwn(cairo_t* cr, const DisplayObject& object, const Matrix& device, double alpha, bool maskMode) {
@@ -585,6 +860,32 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
     if (graphics.isEmpty()) return;
     const auto& items = graphics.items();
     if (items.empty()) return;
+    if (recording(cr)) {
+        // Every point, a stroke's half width around it (joins and caps are round).
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300, reach = 0;
+        auto take = [&](const Point& p) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        };
+        for (const gfx::Item& item : items) {
+            if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
+                for (const auto& outline : fill->outlines)
+                    for (const Point& p : outline) take(p);
+            } else if (const auto* stroke = std::get_if<gfx::Stroke>(&item)) {
+                for (const Point& p : stroke->points) take(p);
+                reach = std::max(reach, std::isfinite(stroke->width) ? std::abs(stroke->width) / 2 + 1 : 1e6);
+            }
+        }
+        if (x1 < x0) return;
+        const Rect local{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+        record(
+            Op{Op::Other,
+               0,
+               {},
+               boundsOf(snapped(device).transformBox(local)),
+               [this, &graphics, device, alpha, maskMode] { drawGraphics(cr_, graphics, device, alpha, maskMode); }});
+        return;
+    }
+    flushBefore(cr);
     setMatrix(cr, snapped(device));
     for (const gfx::Item& item : items) {
         if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
@@ -619,8 +920,18 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
 void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device, double alpha) {
     const auto& data = bitmap.bitmapData();
     if (!data || data->isEmpty()) return;
+    if (recording(cr)) {
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  boundsOf(snapped(device).transformBox(
+                      Rect{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())})),
+                  [this, &bitmap, device, alpha] { drawBitmap(cr_, bitmap, device, alpha); }});
+        return;
+    }
     cairo_surface_t* surface = caches_.bitmapSurface(data);
     if (!surface) return;
+    flushBefore(cr);
     const Matrix m = snapped(device);
     setMatrix(cr, m);
     cairo_set_source_surface(cr, surface, 0, 0);
@@ -630,14 +941,7 @@ void Painter::drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& device
     // Edge pixels blend with their own colour, not with transparency.
     if (smooth) cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, data->width(), data->height());
-    if (alpha >= 1) {
-        cairo_fill(cr);
-        return;
-    }
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    fillFaded(cr, alpha);
 }
 
 void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg,
@@ -659,7 +963,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
     const double fx = axisAligned && device.a < 0 ? -1 : 1, fy = axisAligned && device.d < 0 ? -1 : 1;
     const Matrix linear = pictureLinear(device);
     if (const CachedDrawing* cached = caches_.drawing(holder, svg, linear, antialias_)) {
-        ++caches_.counts().cachedDrawings;
+        if (!caches_.peeking()) ++caches_.counts().cachedDrawings;
         // Turned pictures keep their exact place: between whole pixels they are
         // resampled (smoothing allowed), else they blit as they are.
         double tx = m.tx, ty = m.ty;
@@ -671,23 +975,54 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
             }
             resample = tx != std::floor(tx) || ty != std::floor(ty);
         }
-        cairo_matrix_t place;
-        cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached->originX, ty + fy * cached->originY);
-        cairo_set_matrix(cr, &place);
-        cairo_set_source_surface(cr, cached->surface, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, cached->width, cached->height);
-        if (alpha >= 1) {
-            cairo_fill(cr);
-        } else {
-            cairo_save(cr);
-            cairo_clip(cr);
-            cairo_paint_with_alpha(cr, alpha);
-            cairo_restore(cr);
+        if (recording(cr)) {
+            const CachedDrawing picture = *cached;
+            Op op{Op::Picture, picture.serial, {tx, ty, fx, fy, resample ? 1.0 : 0.0, alpha}, {}, nullptr};
+            const double xa = tx + fx * picture.originX, ya = ty + fy * picture.originY;
+            op.bounds = boundsOf(Rect{std::min(xa, xa + fx * picture.width), std::min(ya, ya + fy * picture.height),
+                                      static_cast<double>(picture.width), static_cast<double>(picture.height)});
+            op.draw = [this, picture, tx, ty, fx, fy, resample, alpha] {
+                blitCached(cr_, picture, tx, ty, fx, fy, resample, alpha);
+            };
+            record(std::move(op));
+            return;
         }
+        blitCached(cr, *cached, tx, ty, fx, fy, resample, alpha);
         return;
     }
-    ++caches_.counts().directDrawings;
+    if (!caches_.peeking()) ++caches_.counts().directDrawings;
+    if (recording(cr)) {
+        const IntRect r{std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1),
+                        std::max(clip.y0, static_cast<int>(std::floor(box.top())) - 1),
+                        std::min(clip.x1, static_cast<int>(std::ceil(box.right())) + 1),
+                        std::min(clip.y1, static_cast<int>(std::ceil(box.bottom())) + 1)};
+        if (r.isEmpty()) return;
+        record(Op{Op::Other, 0, {}, PixelRect{r.x0, r.y0, r.x1, r.y1}, [this, &svg, m, box, alpha] {
+                      drawDirect(cr_, svg, m, box, alpha);
+                  }});
+        return;
+    }
+    drawDirect(cr, svg, m, box, alpha);
+}
+
+void Painter::blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy,
+                         bool resample, double alpha) {
+    if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
+        holdBack(cr, cached, static_cast<int>(tx) + cached.originX, static_cast<int>(ty) + cached.originY))
+        return;
+    flushBefore(cr);
+    cairo_matrix_t place;
+    cairo_matrix_init(&place, fx, 0, 0, fy, tx + fx * cached.originX, ty + fy * cached.originY);
+    cairo_set_matrix(cr, &place);
+    cairo_set_source_surface(cr, cached.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, cached.width, cached.height);
+    fillFaded(cr, alpha);
+}
+
+void Painter::drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, const Rect& box, double alpha) {
+    flushBefore(cr);
+    const IntRect clip = deviceClip(cr);
     // Drawn into a scratch picture of the part in view, then blitted: librsvg's
     // own layers are then only that large, not the frame's size.
     const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.left())) - 1);
@@ -714,21 +1049,23 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
     cairo_set_source_surface(cr, scratch, x0, y0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    if (alpha >= 1) {
-        cairo_fill(cr);
-    } else {
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-    }
+    fillFaded(cr, alpha);
     cairo_set_source_rgb(cr, 0, 0, 0);  // lets go of the scratch picture
     cairo_surface_destroy(scratch);
 }
 
 void Painter::drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha) {
     if (field.text().empty()) return;
+    if (recording(cr)) {  // drawn inside its box
+        record(Op{Op::Other,
+                  0,
+                  {},
+                  boundsOf(snapped(device).transformBox(Rect{0, 0, field.boxWidth(), field.boxHeight()})),
+                  [this, &field, device, alpha] { drawTextField(cr_, field, device, alpha); }});
+        return;
+    }
     const TextLayout& layout = caches_.text(field);
+    flushBefore(cr);
     setMatrix(cr, snapped(device));
     drawText(cr, field, layout, alpha);
 }

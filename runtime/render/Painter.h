@@ -10,7 +10,9 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +70,10 @@ public:
     };
     [[nodiscard]] Counts& counts() { return counts_; }
     [[nodiscard]] const Counts& counts() const { return counts_; }
+    // While peeking, the caches only say what they hold: nothing is made,
+    // counted or marked as used (a second drawing of a frame, for tests).
+    void setPeeking(bool on) { peeking_ = on; }
+    [[nodiscard]] bool peeking() const { return peeking_; }
     // Cached transforms of drawings (made or only asked for).
     [[nodiscard]] std::size_t drawingEntries() const { return drawings_.size(); }
     // The field laid out for its current version.
@@ -111,6 +117,8 @@ private:
                            cairo_antialias_t antialias);
 
     std::uint64_t frame_ = 0;
+    std::uint64_t serials_ = 0;
+    bool peeking_ = false;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
     std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
     std::unordered_map<const TextField*, TextEntry> texts_;
@@ -127,6 +135,15 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // A frame of the whole target: it starts as `background` (ARGB), and the
+    // pictures it blits whole at full opacity are held back until something
+    // else is drawn, so those hidden by an opaque picture above them (and the
+    // background beneath a picture that covers the target) are never
+    // composited, and a picture opaque wherever it lands is copied rather
+    // than blended. The pixels are exactly those of compositing each in
+    // turn, which `plain` does. Ends with endFrame.
+    void beginFrame(std::uint32_t background, bool plain = false);
+    void endFrame();
     // HIGH: best anti-aliasing and smoothing; MEDIUM: good; LOW: none.
     void setQuality(StageQuality quality);
     // Smooths every scaled or rotated bitmap, whatever its own switch says.
@@ -159,6 +176,25 @@ private:
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr;
     };
+    // One thing a frame draws onto the target, as recorded before anything is
+    // drawn: what it is, if it can be compared with last frame's, the pixels
+    // it may touch, and how to draw it.
+    struct Op {
+        enum Kind : std::uint8_t { Picture, Other, ClipIn, ClipOut } kind = Other;
+        std::uint64_t serial = 0;  // Picture: the picture's serial
+        double key[10] =
+            {};            // Picture: its place, mirroring, resampling and alpha; ClipIn: its transform and rectangle
+        PixelRect bounds;  // Picture, Other
+        std::function<void()> draw;
+        [[nodiscard]] bool sameAs(const Op& o) const;
+    };
+    // A picture to blit onto the frame at whole pixels, held back.
+    struct Blit {
+        cairo_surface_t* surface;  // a reference of its own
+        int x, y;                  // where its top left pixel lands on the frame
+        PixelRect place;           // on the frame, within the target
+        PixelRect opaque;          // of `place`, on the frame
+    };
 
     void drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,
                    bool maskMode);
@@ -175,6 +211,27 @@ private:
     void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
                     std::vector<PictureMaker::Job>& jobs);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
+    // Holds the blit back when it can be; false when it must be drawn now.
+    bool holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y);
+    // Draws what is held back, before anything else is drawn onto `cr`.
+    void flushBefore(cairo_t* cr) {
+        if (cr == cr_ && holding_) flush();
+    }
+    void flush();
+    // Records the drawing instead of drawing it, when a frame is being recorded onto `cr`.
+    [[nodiscard]] bool recording(cairo_t* cr) const { return recording_ && cr == cr_; }
+    void record(Op op) { ops_.push_back(std::move(op)); }
+    [[nodiscard]] PixelRect boundsOf(const Rect& box) const;
+    // What changed since the last frame: nothing when everything did.
+    [[nodiscard]] cairo_region_t* changedSinceLastFrame() const;
+    void blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy, bool resample,
+                    double alpha);
+    void drawDirect(cairo_t* cr, const SvgDrawing& svg, const Matrix& m, const Rect& box, double alpha);
+    void clipIn(cairo_t* cr, const Matrix& device, const Rect& clip);
+    void clipOut(cairo_t* cr);
+    // The clip rectangle on the frame as whole pixels within those in force,
+    // or nothing when it is not exactly that.
+    [[nodiscard]] std::optional<PixelRect> frameClip(const Matrix& device, const Rect& clip) const;
 
     [[nodiscard]] bool isMask(const DisplayObject& object) const;
     [[nodiscard]] int drawnParts(const DisplayObject& object) const;
@@ -191,6 +248,21 @@ private:
     cairo_antialias_t antialias_ = CAIRO_ANTIALIAS_BEST;
     bool smoothAllowed_ = true;
     bool forceSmoothing_ = false;
+
+    bool holding_ = false;      // a frame is begun, and something is held back
+    bool holdAllowed_ = false;  // a frame is begun the fast way
+    // The clip rectangles in force on the frame, each within the one before:
+    // whole pixels of the frame, or nothing when one is not exactly that.
+    std::vector<std::optional<PixelRect>> clips_;
+    bool clearHeld_ = false;  // the background is still to be painted
+    std::uint32_t background_ = 0;
+    std::vector<Blit> held_;
+    bool recording_ = false;
+    std::vector<Op> ops_;      // this frame's, as recorded
+    std::vector<Op> lastOps_;  // the last frame's (without their drawing)
+    bool lastValid_ = false;   // the target holds the last frame exactly as recorded
+    std::uint32_t lastBackground_ = 0;
+    cairo_region_t* redrawn_ = nullptr;  // while only a part is redrawn: that part
 
     std::vector<const DisplayObject*> masks_;
     std::vector<Layer> colourLayers_;  // ARGB32, the target's size, reused frame after frame

@@ -5,11 +5,58 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "runtime/assets/SvgDrawing.h"
 
 namespace rt::detail {
+
+PixelRect opaqueRectOf(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    if (!data || w <= 0 || h <= 0 || cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) return {};
+    // Each row's longest run of opaque pixels.
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint32_t all = 0xFFFFFFFFu;  // a row opaque from end to end is the common case, and quick to see
+        for (int x = 0; x < w; ++x) all &= row[x];
+        if (all >= 0xFF000000u) {
+            runs[static_cast<std::size_t>(y)] = {0, w};
+            continue;
+        }
+        int best0 = 0, best1 = 0;
+        for (int x = 0; x < w;) {
+            while (x < w && row[x] < 0xFF000000u) ++x;
+            const int start = x;
+            while (x < w && row[x] >= 0xFF000000u) ++x;
+            if (x - start > best1 - best0) best0 = start, best1 = x;
+        }
+        runs[static_cast<std::size_t>(y)] = {best0, best1};
+    }
+    // The largest rectangle made of whole runs of rows, each narrowed to what
+    // all its rows share.
+    PixelRect best;
+    long long bestArea = 0;
+    for (int top = 0; top < h; ++top) {
+        int x0 = runs[static_cast<std::size_t>(top)].first, x1 = runs[static_cast<std::size_t>(top)].second;
+        for (int bottom = top; bottom < h && x1 > x0; ++bottom) {
+            x0 = std::max(x0, runs[static_cast<std::size_t>(bottom)].first);
+            x1 = std::min(x1, runs[static_cast<std::size_t>(bottom)].second);
+            if (x1 <= x0) break;
+            if (static_cast<long long>(x1 - x0) * (h - top) <= bestArea) break;  // cannot do better from here
+            const long long area = static_cast<long long>(x1 - x0) * (bottom + 1 - top);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {x0, top, x1, bottom + 1};
+            }
+        }
+    }
+    return best;
+}
 
 std::optional<CachedDrawing> renderPicture(const SvgDrawing& svg, const Matrix& linear, cairo_antialias_t antialias) {
     const Matrix through{linear.a, linear.b, linear.c, linear.d, 0, 0};
@@ -38,6 +85,7 @@ std::optional<CachedDrawing> renderPicture(const SvgDrawing& svg, const Matrix& 
     svg.render(cr);
     cairo_destroy(cr);
     cairo_surface_flush(c.surface);
+    if (static_cast<long long>(c.width) * c.height >= kOpaqueSearchPixels) c.opaque = opaqueRectOf(c.surface);
     return c;
 }
 

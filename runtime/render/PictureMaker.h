@@ -10,6 +10,7 @@
 // never waits for the worker.
 #include <cairo.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -29,15 +30,41 @@ class SvgDrawing;
 
 namespace rt::detail {
 
+// A rectangle of whole pixels, [x0, x1) × [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    [[nodiscard]] bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
+    [[nodiscard]] bool contains(const PixelRect& r) const {
+        return r.isEmpty() || (r.x0 >= x0 && r.y0 >= y0 && r.x1 <= x1 && r.y1 <= y1);
+    }
+    [[nodiscard]] PixelRect intersected(const PixelRect& r) const {
+        return {std::max(x0, r.x0), std::max(y0, r.y0), std::min(x1, r.x1), std::min(y1, r.y1)};
+    }
+    [[nodiscard]] PixelRect moved(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // A drawing rendered through one linear transform: `surface` shows the
-// drawing's (0, 0) at pixel (−originX, −originY).
+// drawing's (0, 0) at pixel (−originX, −originY). `opaque` is a rectangle of
+// the picture's pixels that are all fully opaque (empty when none was found):
+// whatever lies beneath it on a frame is hidden by it.
 struct CachedDrawing {
     cairo_surface_t* surface = nullptr;
     int originX = 0;
     int originY = 0;
     int width = 0;
     int height = 0;
+    PixelRect opaque;
+    std::uint64_t serial = 0;  // the cache's own number for this picture, never given twice
 };
+
+// Pictures smaller than this are not searched for an opaque rectangle: what
+// they could hide is too small to be worth it.
+constexpr long long kOpaqueSearchPixels = 128 * 128;
+
+// A large rectangle of fully opaque pixels of a premultiplied ARGB32 image
+// (not always the largest there is, but every pixel in it is opaque).
+[[nodiscard]] PixelRect opaqueRectOf(cairo_surface_t* image);
 
 // Larger pictures are drawn directly, never cached.
 constexpr long long kMaxCachedPixels = 4ll << 20;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/assets/SvgDrawing.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -69,21 +70,14 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     caches_->beginFrame();
-    caches_->adopt(maker_->takeMade(), kHoldFrames);
+    takePicturesMade();
     painter_->collectMasks(topOf(root));
     painter_->setQuality(qualityOf(root));
 
-    cairo_t* cr = painter_->context();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                          (background & 0xFF) / 255.0, (background >> 24) / 255.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-
+    painter_->beginFrame(background);
     const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
     painter_->drawChild(root, parent);
+    painter_->endFrame();
     cairo_surface_flush(surface_);
     // What comes into view soon: its pictures are asked of the worker.
     if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
@@ -99,7 +93,7 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
         // Fonts load on this thread (its Pango is the frame's): one after a
         // frame that took little of the thread since the last one ended (its
         // tick and its drawing), as loading one takes a few milliseconds.
-        if (!fontsAhead_.empty() && threadCpuMs() - lastFrameEnd_ < kFontFrameMs) prepareWhileIdle();
+        if (!fontsAhead_.empty() && threadCpuMs() - lastFrameEnd_ < kFontFrameMs) loadOneFont();
     }
     caches_->endFrame();
     frameStale_ = true;
@@ -108,11 +102,60 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     if (!fontsAhead_.empty()) lastFrameEnd_ = threadCpuMs();
 }
 
-bool Renderer::prepareWhileIdle() {
+std::shared_ptr<BitmapData> Renderer::plainCopy(const DisplayObject& root, std::uint32_t background) {
+    const SurfaceHolder holder{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)};
+    caches_->setPeeking(true);
+    {
+        detail::Painter painter(holder.surface, *caches_);
+        painter.collectMasks(topOf(root));
+        painter.setQuality(qualityOf(root));
+        painter.beginFrame(background, true);
+        painter.drawChild(root, root.parent() ? root.parent()->concatenatedMatrix() : Matrix{});
+        painter.endFrame();
+    }
+    caches_->setPeeking(false);
+    cairo_surface_flush(holder.surface);
+    auto copy = make<BitmapData>(width_, height_, true, 0);
+    detail::downloadPixels(holder.surface, *copy);
+    return copy;
+}
+
+void Renderer::takePicturesMade() {
+    std::vector<detail::PictureMaker::Made> made = maker_->takeMade();
+    for (const auto& m : made)
+        if (m.picture && m.job.svg) toWarm_.push_back(m.job.svg);
+    caches_->adopt(std::move(made), kHoldFrames);
+}
+
+bool Renderer::loadOneFont() {
     while (!fontsAhead_.empty()) {
         const TextFormat format = fontsAhead_.front();
         fontsAhead_.erase(fontsAhead_.begin());
         if (detail::prepareFont(format)) return true;
+    }
+    return false;
+}
+
+bool Renderer::prepareWhileIdle() {
+    if (loadOneFont()) return true;
+    if (warmed_.size() > 4096) std::erase_if(warmed_, [](const auto& w) { return w.second.expired(); });
+    while (!toWarm_.empty()) {
+        const std::shared_ptr<const SvgDrawing> svg = toWarm_.front().lock();
+        toWarm_.pop_front();
+        if (!svg) continue;
+        auto [it, fresh] = warmed_.try_emplace(svg.get(), svg);
+        if (!fresh && !it->second.expired()) continue;
+        it->second = svg;
+        // Drawn where nothing shows: only the document's first use is paid.
+        const SurfaceHolder unseen{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)};
+        cairo_t* cr = cairo_create(unseen.surface);
+        const Rect b = svg->bounds();
+        const double fit = 1.0 / std::max({1.0, b.width, b.height});  // all of it in view, so all of it is used
+        cairo_scale(cr, fit, fit);
+        cairo_translate(cr, -b.x, -b.y);
+        svg->render(cr);
+        cairo_destroy(cr);
+        return true;
     }
     return false;
 }
@@ -133,7 +176,7 @@ std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(
 
 void Renderer::finishPicturesAhead() {
     maker_->waitUntilDone();
-    caches_->adopt(maker_->takeMade(), kHoldFrames);
+    takePicturesMade();
 }
 
 void Renderer::writePng(const std::string& path) const { writePngFile(surface_, path); }

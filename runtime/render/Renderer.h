@@ -13,9 +13,11 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
@@ -24,6 +26,8 @@
 #include "runtime/render/Encode.h"
 
 namespace rt {
+
+class SvgDrawing;
 
 namespace detail {
 class Painter;
@@ -43,6 +47,13 @@ public:
     // transform, alpha and visibility apply) over the background (ARGB). The
     // quality is the stage's when root is or is on a stage, else HIGH.
     void render(const DisplayObject& root, std::uint32_t background = 0xFFFFFFFF);
+
+    // The last frame drawn again the plain way, every picture composited in
+    // turn (those hidden by opaque pictures above them included), from the
+    // same caches and leaving them as they are: what the frame must equal
+    // pixel for pixel (for tests). Straight-alpha ARGB pixels.
+    [[nodiscard]] std::shared_ptr<BitmapData> plainCopy(const DisplayObject& root,
+                                                        std::uint32_t background = 0xFFFFFFFF);
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -68,6 +79,13 @@ public:
     // Loads one font of the art said to come into view soon, if any is left:
     // for a host with time to spare before its next tick. True when it did.
     bool prepareWhileIdle();
+    // Takes the worker's finished pictures into the cache.
+    void takePicturesMade();
+    bool loadOneFont();
+    // Besides fonts, a drawing whose pictures the worker made is drawn once,
+    // unseen, through this thread's own document, so that a first direct
+    // drawing of it (turned or scaled anew) does not pay for the document's
+    // first use.
     // Fonts of the art said to come into view soon, not loaded yet (one is
     // also loaded after a frame that left time for it).
     [[nodiscard]] std::size_t fontsToLoad() const { return fontsAhead_.size(); }
@@ -79,8 +97,11 @@ private:
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
     std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
-    std::vector<TextFormat> fontsAhead_;           // fonts of art coming into view, to load, oldest first
-    double lastFrameEnd_ = 0;                      // the thread's CPU time when the last frame was drawn (ms)
+    std::vector<TextFormat> fontsAhead_;
+    std::deque<std::weak_ptr<const SvgDrawing>> toWarm_;  // drawings made ahead, whose own documents are not used yet
+    std::unordered_map<const SvgDrawing*, std::weak_ptr<const SvgDrawing>>
+        warmed_;               // fonts of art coming into view, to load, oldest first
+    double lastFrameEnd_ = 0;  // the thread's CPU time when the last frame was drawn (ms)
     mutable std::shared_ptr<BitmapData> frame_;
     mutable bool frameStale_ = true;
 };

@@ -283,3 +283,24 @@ TEST(DrawingCache, PicturesAskedOfTheWorkerAreFreedWithTheRendererWhateverTheirS
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(DrawingCache, EachDrawingMadeAheadIsUsedOnceWhileIdleAndNothingShowsOfIt) {
+    const auto library = screenArt();
+    auto stage = make<Stage>();
+    Renderer renderer;
+    stage->artComesIntoViewSoon(library, "Screen");
+    renderer.render(*stage);
+    renderer.finishPicturesAhead();
+    int used = 0;
+    while (renderer.prepareWhileIdle()) ++used;
+    EXPECT_EQ(used, 4) << "the two tiles and two whisks of the screen and its button, each once";
+    EXPECT_FALSE(renderer.prepareWhileIdle());
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.frame().pixel(10, 10), 0xFFFFFFFFu) << "the stage is still empty and white";
+}
+
+}  // namespace
+}  // namespace rt
