@@ -57,7 +57,9 @@ TEST(OpaquePart, IsOpaqueInEveryPixelAndCoversTheSolidMiddle) {
         EXPECT_EQ(notOpaque, 0);
         const int area = r.isEmpty() ? 0 : (r.x1 - r.x0) * (r.y1 - r.y0);
         EXPECT_GE(area, c.leastArea);
-        if (c.leastArea == 0) EXPECT_TRUE(r.isEmpty());
+        if (c.leastArea == 0) {
+            EXPECT_TRUE(r.isEmpty());
+        }
         cairo_surface_destroy(picture->surface);
     }
 }
