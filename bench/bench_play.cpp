@@ -247,7 +247,8 @@ void BM_PlayToTheDonutsSecondScene(benchmark::State& state) {
             for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
             std::sort(order.begin(), order.end(), [&](auto a, auto b) { return frames[a] > frames[b]; });
             for (std::size_t i = 0; i < 12 && i < order.size(); ++i)
-                std::fprintf(stderr, "frame %zu: %.3f ms\n", order[i] + 1, frames[order[i]]);
+                std::fprintf(stderr, "frame %zu: %.3f ms (tick %.3f, drawing %.3f)\n", order[i] + 1, frames[order[i]],
+                             ticks[order[i]], draws[order[i]]);
         }
         state.counters["median_paints"] = paint > 0 ? median / paint : 0;
     }
