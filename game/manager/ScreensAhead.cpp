@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/Data.h"
 #include "game/devutils/Attach.h"
 #include "game/display/Logo.h"
 #include "game/events/EventUI.h"
@@ -28,6 +27,7 @@
 #include "game/ui/UIMain.h"
 #include "game/ui/UISelectCharacter.h"
 #include "game/ui/components/HowToPlayWin.h"
+#include "game/ui/components/MusicButton.h"
 #include "game/ui/components/PauseWin.h"
 #include "game/ui/components/PlayLevelWin.h"
 #include "game/ui/components/PlaySounds.h"
@@ -100,8 +100,7 @@ void announceLogos(const std::shared_ptr<rt::Container>& root) {
 // The music of what comes is synthesised while the player is here, so it
 // starts at once (when the player has the music on).
 void prepareMusic(const std::vector<std::string>& music) {
-    const bool on = Data::userProfile ? Data::userProfile->musicEnable : SoundsManager::instance()->MusicEnable();
-    if (!on) return;
+    if (!MusicButton::chosenOn()) return;
     for (const auto& name : music) SoundsManager::instance()->prepareMusic(name);
 }
 

@@ -28,54 +28,6 @@ namespace rt {
 
 namespace {
 
-// libjpeg reports errors by calling error_exit, which must not return: it jumps
-// back to compress(), which holds no C++ objects that need unwinding.
-struct JpegFailure {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onJpegError(j_common_ptr info) {
-    auto* failure = reinterpret_cast<JpegFailure*>(info->err);
-    (*info->err->format_message)(info, failure->message);
-    std::longjmp(failure->jump, 1);
-}
-
-bool compress(const BitmapData& data, int quality, JSAMPLE* row, unsigned char** buffer, unsigned long* size,
-              JpegFailure& failure) {
-    jpeg_compress_struct info;
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = onJpegError;
-    failure.message[0] = '\0';
-    if (setjmp(failure.jump)) {
-        jpeg_destroy_compress(&info);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, buffer, size);
-    info.image_width = static_cast<JDIMENSION>(data.width());
-    info.image_height = static_cast<JDIMENSION>(data.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        const std::uint32_t* in = data.row(static_cast<int>(info.next_scanline));
-        for (int x = 0; x < data.width(); ++x) {
-            row[3 * x] = static_cast<JSAMPLE>((in[x] >> 16) & 0xFF);
-            row[3 * x + 1] = static_cast<JSAMPLE>((in[x] >> 8) & 0xFF);
-            row[3 * x + 2] = static_cast<JSAMPLE>(in[x] & 0xFF);
-        }
-        JSAMPROW rows[1] = {row};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return true;
-}
-
 // Pixels as 0xAARRGGBB words, `stride` words a row, straight or premultiplied.
 struct ArgbRows {
     const std::uint32_t* pixels;
@@ -144,6 +96,49 @@ void rgbaRow(const std::uint32_t* from, int width, bool premultiplied, std::uint
         to[2] = static_cast<std::uint8_t>(p);
         to[3] = static_cast<std::uint8_t>(p >> 24);
     }
+}
+
+// libjpeg reports errors by calling error_exit, which must not return: it jumps
+// back to compress(), which holds no C++ objects that need unwinding.
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onJpegError(j_common_ptr info) {
+    auto* failure = reinterpret_cast<JpegFailure*>(info->err);
+    (*info->err->format_message)(info, failure->message);
+    std::longjmp(failure->jump, 1);
+}
+
+bool compress(const BitmapData& data, int quality, JSAMPLE* row, unsigned char** buffer, unsigned long* size,
+              JpegFailure& failure) {
+    jpeg_compress_struct info;
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = onJpegError;
+    failure.message[0] = '\0';
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = static_cast<JDIMENSION>(data.width());
+    info.image_height = static_cast<JDIMENSION>(data.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        rgbRow(data.row(static_cast<int>(info.next_scanline)), data.width(), row);
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
 }
 
 // A buffer left uninitialised: every byte is written before it is read.

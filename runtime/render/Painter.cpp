@@ -861,27 +861,14 @@ void Painter::drawGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& 
     const auto& items = graphics.items();
     if (items.empty()) return;
     if (recording(cr)) {
-        // Every point, a stroke's half width around it (joins and caps are round).
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300, reach = 0;
-        auto take = [&](const Point& p) {
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        };
-        for (const gfx::Item& item : items) {
-            if (const auto* fill = std::get_if<gfx::Fill>(&item)) {
-                for (const auto& outline : fill->outlines)
-                    for (const Point& p : outline) take(p);
-            } else if (const auto* stroke = std::get_if<gfx::Stroke>(&item)) {
-                for (const Point& p : stroke->points) take(p);
-                reach = std::max(reach, std::isfinite(stroke->width) ? std::abs(stroke->width) / 2 + 1 : 1e6);
-            }
-        }
-        if (x1 < x0) return;
-        const Rect local{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+        // Fills and lines at their width (joins and caps are round).
+        const std::optional<Rect> local = graphics.bounds();
+        if (!local) return;
         record(
             Op{Op::Other,
                0,
                {},
-               boundsOf(snapped(device).transformBox(local)),
+               boundsOf(snapped(device).transformBox(*local)),
                [this, &graphics, device, alpha, maskMode] { drawGraphics(cr_, graphics, device, alpha, maskMode); }});
         return;
     }

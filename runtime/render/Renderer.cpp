@@ -36,6 +36,8 @@ constexpr std::uint64_t kHoldFrames = 900;
 
 // A frame that took less of the thread than this can take a font's loading after it.
 constexpr double kFontFrameMs = 1.0;
+// At most this many drawings wait to be drawn unseen while idle (the newest).
+constexpr std::size_t kToWarm = 1024;
 
 // This thread's CPU time, in ms.
 double threadCpuMs() {
@@ -124,6 +126,7 @@ void Renderer::takePicturesMade() {
     std::vector<detail::PictureMaker::Made> made = maker_->takeMade();
     for (const auto& m : made)
         if (m.picture && m.job.svg) toWarm_.push_back(m.job.svg);
+    while (toWarm_.size() > kToWarm) toWarm_.pop_front();
     caches_->adopt(std::move(made), kHoldFrames);
 }
 

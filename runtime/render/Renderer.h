@@ -76,31 +76,32 @@ public:
     // into view soon) and takes them into the cache, so the next frame does
     // not depend on the worker's speed.
     void finishPicturesAhead();
-    // Loads one font of the art said to come into view soon, if any is left:
-    // for a host with time to spare before its next tick. True when it did.
+    // For a host with time to spare before its next tick: loads one font of
+    // the art said to come into view soon, else draws once, unseen, through
+    // this thread's own document, a drawing whose pictures the worker made,
+    // so that a first straight drawing of it (turned or scaled anew) does not
+    // pay for the document's first use. True when it did either.
     bool prepareWhileIdle();
-    // Takes the worker's finished pictures into the cache.
-    void takePicturesMade();
-    bool loadOneFont();
-    // Besides fonts, a drawing whose pictures the worker made is drawn once,
-    // unseen, through this thread's own document, so that a first direct
-    // drawing of it (turned or scaled anew) does not pay for the document's
-    // first use.
     // Fonts of the art said to come into view soon, not loaded yet (one is
     // also loaded after a frame that left time for it).
     [[nodiscard]] std::size_t fontsToLoad() const { return fontsAhead_.size(); }
 
 private:
+    // Takes the worker's finished pictures into the cache.
+    void takePicturesMade();
+    bool loadOneFont();
+
     int width_;
     int height_;
     cairo_surface_t* surface_;
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
     std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
-    std::vector<TextFormat> fontsAhead_;
-    std::deque<std::weak_ptr<const SvgDrawing>> toWarm_;  // drawings made ahead, whose own documents are not used yet
-    std::unordered_map<const SvgDrawing*, std::weak_ptr<const SvgDrawing>>
-        warmed_;               // fonts of art coming into view, to load, oldest first
+    std::vector<TextFormat> fontsAhead_;           // fonts of art coming into view, to load, oldest first
+    // Drawings made ahead whose own documents are not used yet (only the
+    // newest are kept: a host that never idles never takes them), and those done.
+    std::deque<std::weak_ptr<const SvgDrawing>> toWarm_;
+    std::unordered_map<const SvgDrawing*, std::weak_ptr<const SvgDrawing>> warmed_;
     double lastFrameEnd_ = 0;  // the thread's CPU time when the last frame was drawn (ms)
     mutable std::shared_ptr<BitmapData> frame_;
     mutable bool frameStale_ = true;

@@ -6,10 +6,11 @@
 
 namespace mirel {
 
-int MusicButton::frameForState() const {
-    const bool on = Data::userProfile ? Data::userProfile->musicEnable : SoundsManager::instance()->MusicEnable();
-    return on ? 1 : 2;
+bool MusicButton::chosenOn() {
+    return Data::userProfile ? Data::userProfile->musicEnable : SoundsManager::instance()->MusicEnable();
 }
+
+int MusicButton::frameForState() const { return chosenOn() ? 1 : 2; }
 
 void MusicButton::onOverHandler(rt::MouseEvent&) { PlaySounds::instance()->playSound(PlaySounds::SOUND_OTHER_TOUCH); }
 

@@ -14,6 +14,10 @@ class MusicButton : public SettingToggle {
 public:
     explicit MusicButton(std::shared_ptr<rt::Clip> mc) : SettingToggle(std::move(mc)) {}
 
+    // The player's choice of music: the profile's (the switch itself when
+    // there is no profile), which holds while the start keeps the music off.
+    [[nodiscard]] static bool chosenOn();
+
 protected:
     // The profile's choice at set-up (the switch itself when there is no profile).
     [[nodiscard]] int frameForState() const override;
