@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
@@ -417,12 +421,19 @@ void Record::write(const std::string& text) {
         }
         written += static_cast<std::size_t>(done);
     }
-    if (::fsync(fd) != 0) throw abandon(tempFailed(errno), true);
+    // A file that replaces another is on the disk before it takes the old one's
+    // place, so that a crash of the machine leaves one of them whole. A record's
+    // first file replaces nothing: it takes its place now and the store's
+    // thread syncs it just after.
+    struct stat existing {};
+    const bool syncLater = store_ && ::lstat(file_.c_str(), &existing) != 0 && errno == ENOENT;
+    if (!syncLater && ::fsync(fd) != 0) throw abandon(tempFailed(errno), true);
     if (::rename(temp.c_str(), file_.c_str()) != 0)
         throw abandon("cannot replace " + file_.string() + " with " + temp.string() + ": " + describeErrno(errno),
                       true);
     ::close(fd);
-    syncDirectory(file_.parent_path());
+    if (syncLater) store_->syncSoon(file_);
+    else syncDirectory(file_.parent_path());
     lastWritten_ = text;
 }
 
@@ -491,9 +502,99 @@ Store& Store::instance() {
 
 Store::Store() : dataDir_(defaultDataDirectory()) {}
 
+// Syncs record files written for the first time to the disk, in turn, on a
+// thread of its own. What fails is kept for the main thread to log.
+class Store::Syncer {
+public:
+    Syncer() = default;
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+    // Syncs what is left, then ends the thread.
+    ~Syncer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(fs::path file) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(file));
+        }
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        wake_.notify_one();
+    }
+    // What failed since the last call; with `wait`, once nothing is left to sync.
+    std::vector<std::string> failures(bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        return std::exchange(failures_, {});
+    }
+    [[nodiscard]] std::size_t waiting() const {
+        std::lock_guard lock(mutex_);
+        return queue_.size() + (busy_ ? 1 : 0);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            const fs::path file = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            std::string failure = sync(file);
+            lock.lock();
+            busy_ = false;
+            if (!failure.empty()) failures_.push_back(std::move(failure));
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+    // Empty when the file and its name are on the disk, or the file is gone
+    // (a later write replaced it and synced its own).
+    static std::string sync(const fs::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return errno == ENOENT ? std::string() : file.string() + ": " + describeErrno(errno);
+        const int error = ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        if (error != 0) return file.string() + ": " + describeErrno(error);
+        syncDirectory(file.parent_path());
+        return {};
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<fs::path> queue_;
+    std::vector<std::string> failures_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 Store::~Store() {
     for (auto& [key, record] : records_) record->store_ = nullptr;
 }
+
+void Store::syncSoon(fs::path file) {
+    if (!syncer_) syncer_ = std::make_unique<Syncer>();
+    for (const std::string& failure : syncer_->failures(false))
+        log("store: a record file could not be synced to the disk: " + failure);
+    syncer_->add(std::move(file));
+}
+
+void Store::finishSyncs() {
+    if (!syncer_) return;
+    for (const std::string& failure : syncer_->failures(true))
+        log("store: a record file could not be synced to the disk: " + failure);
+}
+
+std::size_t Store::syncsWaiting() const { return syncer_ ? syncer_->waiting() : 0; }
 
 fs::path Store::defaultDataDirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -563,6 +664,7 @@ std::size_t Store::flushAllAtExit() {
             log(std::string("store: at exit, ") + e.what());
         }
     }
+    finishSyncs();
     return written;
 }
 

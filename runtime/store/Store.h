@@ -13,7 +13,10 @@
 // the record file ("<record file>.tmp-" and a random tag, made exclusively and
 // never through a link), is synced, then renamed over the record file, so a
 // failed or killed write leaves the previous file whole. The leftovers of a
-// killed write are removed when the record is next opened.
+// killed write are removed when the record is next opened. A record's first
+// file replaces nothing: it is renamed into place at once and synced to the
+// disk just after, on the store's own thread, so the frame that wrote it does
+// not wait for the disk.
 //
 //     rt::Store::registerAlias<UserProfile>("mirel.data.UserProfile");  // before opening
 //     auto record = rt::Store::instance().open("ZodideDozav_marvesta_UserData");
@@ -205,6 +208,12 @@ public:
     // how many records were written.
     std::size_t flushAllAtExit();
 
+    // Waits until every record file written for the first time is synced to the
+    // disk, and logs those that could not be. The exit flush ends with it.
+    void finishSyncs();
+    // First files still waiting for their sync (tests).
+    [[nodiscard]] std::size_t syncsWaiting() const;
+
     // Class aliases, for the whole program. An object stored under an alias
     // reads back as T when the alias is registered before its record is opened.
     template <class T>
@@ -230,6 +239,9 @@ public:
 
 private:
     friend class Record;
+    class Syncer;
+    // Has a record's first file synced to the disk on the store's thread.
+    void syncSoon(std::filesystem::path file);
     using Factory = std::function<std::shared_ptr<Storable>()>;
     static void addAlias(const std::string& alias, std::type_index type, Factory factory);
     [[nodiscard]] static std::optional<std::string> aliasOfType(std::type_index type);
@@ -239,6 +251,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Record>> records_;  // by (name, path)
     PendingFlush pending_ = PendingFlush::Off;
     WriteHook writeHook_;
+    std::unique_ptr<Syncer> syncer_;  // started with the first first file
 };
 
 }  // namespace rt

@@ -85,6 +85,41 @@ TEST_F(WritingAtExit, NothingIsWrittenWhenNothingChanged) {
     EXPECT_FALSE(fs::exists(untouched->file()));
 }
 
+// ---- Syncing to the disk --------------------------------------------------
+
+using SyncingToTheDisk = StoreTest;
+
+// A record's first file is in place when flush returns and is synced on the
+// store's thread; a file that replaces another is synced before it does, so
+// nothing waits for it afterwards. The exit flush waits for every sync.
+TEST_F(SyncingToTheDisk, AFirstFileIsInPlaceAtOnceAndSyncedSoonAfterAReplacementBeforeItsRename) {
+    auto store = restart();
+    auto first = store->open("first");
+    first->set("caughtTime", 1);
+    EXPECT_EQ(first->flush(), rt::Record::FLUSHED);
+    EXPECT_EQ(valueAt(restart()->open("first"), "caughtTime"), 1);
+    EXPECT_LE(store->syncsWaiting(), 1U);
+    store->finishSyncs();
+    EXPECT_EQ(store->syncsWaiting(), 0U);
+
+    first->set("caughtTime", 2);
+    first->flush();
+    EXPECT_EQ(store->syncsWaiting(), 0U);  // it replaced a file: synced before its rename
+    EXPECT_EQ(valueAt(restart()->open("first"), "caughtTime"), 2);
+
+    for (const char* name : {"second", "third"}) {
+        auto record = store->open(name);
+        record->set("savedLang", "es");
+        record->flush();
+    }
+    store->open("third")->set("savedLang", "fr");
+    EXPECT_EQ(store->flushAllAtExit(), 1U);
+    EXPECT_EQ(store->syncsWaiting(), 0U);
+    EXPECT_EQ(valueAt(restart()->open("second"), "savedLang"), "es");
+    EXPECT_EQ(valueAt(restart()->open("third"), "savedLang"), "fr");
+    EXPECT_TRUE(temporaryFilesOf(store->open("second")->file()).empty());
+}
+
 // ---- Failed and killed writes -------------------------------------------
 
 using FailedWrites = StoreTest;
