@@ -208,8 +208,9 @@ private:
     void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg, const Matrix& device,
                  double alpha);
     void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
+    // With a budget (pixels), only a picture that fits in it is asked, and it is taken from it.
     void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
-                    std::vector<PictureMaker::Job>& jobs);
+                    std::vector<PictureMaker::Job>& jobs, long long* budget = nullptr);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
     // Holds the blit back when it can be; false when it must be drawn now.
     bool holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y);
