@@ -150,6 +150,7 @@ void RenderCaches::endFrame() {
         it = drawings_.erase(it);
     }
     std::erase_if(texts_, [&](const auto& item) { return stale(item.second.lastFrame, item.second.owner.expired()); });
+    std::erase_if(textsAhead_, [this](const TextAhead& t) { return t.heldUntil < frame_; });
 }
 
 cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& data) {
@@ -245,23 +246,58 @@ void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t hol
     }
 }
 
-const TextLayout& RenderCaches::text(const TextField& field) {
-    const TextLayoutInput input{field.paragraphs(), field.format(), field.wordWrap(),
-                                std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};
+RenderCaches::TextInput RenderCaches::TextInput::of(const TextField& field) {
+    return {field.paragraphs(), field.format(), field.wordWrap(),
+            std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};
+}
+
+bool RenderCaches::TextInput::sameAs(const TextInput& o) const {
+    return format == o.format && wordWrap == o.wordWrap && wrapWidth == o.wrapWidth &&
+           std::equal(
+               paragraphs.begin(), paragraphs.end(), o.paragraphs.begin(), o.paragraphs.end(),
+               [](const TextParagraph& a, const TextParagraph& b) { return a.text == b.text && a.colour == b.colour; });
+}
+
+const TextLayout& RenderCaches::text(const TextField& field, bool inFrame) {
+    inFrame = inFrame && !peeking_;
     std::weak_ptr<const Object> owner = field.weak_from_this();
     if (owner.expired()) {  // not held by a shared_ptr: nothing to key a cache entry on
-        scratchText_.layOut(input);
+        if (inFrame) ++counts_.laidOutTexts;
+        scratchText_.layOut(TextInput::of(field).view());
         return scratchText_;
     }
     TextEntry& e = texts_[&field];
-    if (!e.layout || e.owner.expired() || e.version != field.version()) {
-        if (!e.layout) e.layout = std::make_unique<TextLayout>();
-        e.layout->layOut(input);
+    const bool fresh = !e.layout || e.owner.expired();
+    if (fresh || e.version != field.version()) {
+        TextInput input = TextInput::of(field);
+        if (fresh || !input.sameAs(e.input)) {
+            const auto ahead = std::find_if(textsAhead_.begin(), textsAhead_.end(),
+                                            [&](const TextAhead& t) { return t.input.sameAs(input); });
+            if (ahead != textsAhead_.end()) {
+                e.layout = std::move(ahead->layout);
+                textsAhead_.erase(ahead);
+            } else {
+                if (!e.layout) e.layout = std::make_unique<TextLayout>();
+                if (inFrame) ++counts_.laidOutTexts;
+                e.layout->layOut(input.view());
+            }
+            e.input = std::move(input);
+        }
         e.owner = std::move(owner);
         e.version = field.version();
     }
     e.lastFrame = frame_;
     return *e.layout;
+}
+
+const TextLayout& RenderCaches::textAhead(const TextField& field, std::uint64_t holdFrames) {
+    constexpr std::size_t kLayoutsAhead = 64;
+    std::erase_if(textsAhead_, [this](const TextAhead& t) { return t.heldUntil < frame_; });
+    while (textsAhead_.size() >= kLayoutsAhead) textsAhead_.pop_front();
+    TextAhead& t = textsAhead_.emplace_back(TextAhead{TextInput::of(field), std::make_unique<TextLayout>(), 0});
+    t.heldUntil = frame_ + holdFrames;
+    t.layout->layOut(t.input.view());
+    return *t.layout;
 }
 
 // --- Painter ---
@@ -574,7 +610,8 @@ std::vector<Keyframe> heldPoses(const Placement& placement) {
 
 }  // namespace
 
-void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs) {
+void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs,
+                            std::vector<TextComing>* texts) {
     // The device transform as a frame multiplies it, from the top down.
     std::vector<const DisplayObject*> chain;
     for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
@@ -585,6 +622,8 @@ void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMake
         if (!o.visible() || isMask(o)) return;
         if (const auto* shape = dynamic_cast<const Shape*>(&o))
             if (const auto& drawing = shape->drawing()) askPicture(drawing, m, jobs);
+        if (const auto* field = dynamic_cast<const TextField*>(&o); field && texts && !field->text().empty())
+            texts->push_back(TextComing{field->weak_from_this(), nullptr, nullptr, nullptr, m});
         // A longer clip's drawings that stand still on its other frames.
         if (const auto* clip = dynamic_cast<const Clip*>(&o);
             clip && clip->symbol() && clip->symbol()->totalFrames > kStateFrames)
@@ -600,7 +639,8 @@ void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMake
 }
 
 void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
-                            std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts) {
+                            std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts,
+                            std::vector<TextComing>* texts) {
     // The symbol's first frame as it is built, each child posed for frame 1;
     // of a clip of a few frames (a button's states, a piece the game shows
     // at one frame or another) every frame, each child as it first shows; of
@@ -608,34 +648,37 @@ void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& nam
     std::vector<const Symbol*> open;  // a symbol placed inside itself is walked once
     long long held = kHeldPixelsAhead;
     // `still`: under a pose held on a later frame of a longer clip.
-    std::function<void(const Symbol&, const Matrix&, bool)> walk = [&](const Symbol& symbol, const Matrix& m,
-                                                                       bool still) {
-        if (std::find(open.begin(), open.end(), &symbol) != open.end()) return;
-        open.push_back(&symbol);
-        const bool everyFrame = symbol.totalFrames <= kStateFrames;
-        for (const Placement* placement : symbol.placementsByDepth()) {
-            std::vector<Keyframe> poses;
-            if (placement->first == 1 || everyFrame) poses.push_back(poseAt(*placement, placement->first));
-            if (!everyFrame)
-                for (const Keyframe& held : heldPoses(*placement))
-                    if (poses.empty() || held.scaleX != poses[0].scaleX || held.scaleY != poses[0].scaleY ||
-                        held.rotation != poses[0].rotation)
-                        poses.push_back(held);
-            for (std::size_t p = 0; p < poses.size(); ++p) {
-                const Matrix device = m * poseMatrix(poses[p]);
-                const bool later = still || (!everyFrame && (p > 0 || placement->first != 1));
-                if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
-                    if (*drawing) askPicture(*drawing, device, jobs, later ? &held : nullptr);
-                } else if (const auto* text = std::get_if<TextFieldSpec>(&placement->content)) {
-                    if (fonts) fonts->push_back(text->format);
-                } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
-                    if (const auto child = symbols.find(ref->name)) walk(*child, device, later);
+    std::function<void(const std::shared_ptr<const Symbol>&, const Matrix&, bool)> walk =
+        [&](const std::shared_ptr<const Symbol>& shared, const Matrix& m, bool still) {
+            const Symbol& symbol = *shared;
+            if (std::find(open.begin(), open.end(), &symbol) != open.end()) return;
+            open.push_back(&symbol);
+            const bool everyFrame = symbol.totalFrames <= kStateFrames;
+            for (const Placement* placement : symbol.placementsByDepth()) {
+                std::vector<Keyframe> poses;
+                if (placement->first == 1 || everyFrame) poses.push_back(poseAt(*placement, placement->first));
+                if (!everyFrame)
+                    for (const Keyframe& held : heldPoses(*placement))
+                        if (poses.empty() || held.scaleX != poses[0].scaleX || held.scaleY != poses[0].scaleY ||
+                            held.rotation != poses[0].rotation)
+                            poses.push_back(held);
+                for (std::size_t p = 0; p < poses.size(); ++p) {
+                    const Matrix device = m * poseMatrix(poses[p]);
+                    const bool later = still || (!everyFrame && (p > 0 || placement->first != 1));
+                    if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
+                        if (*drawing) askPicture(*drawing, device, jobs, later ? &held : nullptr);
+                    } else if (const auto* text = std::get_if<TextFieldSpec>(&placement->content)) {
+                        if (fonts) fonts->push_back(text->format);
+                        if (texts && !text->text.empty())
+                            texts->push_back(TextComing{{}, nullptr, shared, placement, device});
+                    } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
+                        if (const auto child = symbols.find(ref->name)) walk(child, device, later);
+                    }
                 }
             }
-        }
-        open.pop_back();
-    };
-    if (const auto symbol = symbols.find(name)) walk(*symbol, where, false);
+            open.pop_back();
+        };
+    if (const auto symbol = symbols.find(name)) walk(symbol, where, false);
 }
 
 void Painter::drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,

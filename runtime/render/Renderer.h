@@ -33,6 +33,7 @@ namespace detail {
 class Painter;
 class PictureMaker;
 class RenderCaches;
+struct TextComing;
 }  // namespace detail
 
 class Renderer {
@@ -71,16 +72,21 @@ public:
     // Pictures of drawings rendered into the cache while drawing a frame
     // (those made ahead by the worker are not counted).
     [[nodiscard]] std::uint64_t picturesMadeInFrames() const;
+    // Text fields laid out while drawing a frame (those laid out ahead while
+    // idle, and fields shown again unchanged, are not counted).
+    [[nodiscard]] std::uint64_t textsLaidOutInFrames() const;
     [[nodiscard]] std::size_t cachedTransforms() const;
     // Waits for the pictures asked of the worker (what the stage says comes
     // into view soon) and takes them into the cache, so the next frame does
     // not depend on the worker's speed.
     void finishPicturesAhead();
     // For a host with time to spare before its next tick: loads one font of
-    // the art said to come into view soon, else draws once, unseen, through
-    // this thread's own document, a drawing whose pictures the worker made,
-    // so that a first straight drawing of it (turned or scaled anew) does not
-    // pay for the document's first use. True when it did either.
+    // the art said to come into view soon, else lays out and draws once,
+    // unseen, one of its text fields (so the first frame showing it finds
+    // the layout made and the glyphs drawn), else draws once, unseen,
+    // through this thread's own document, a drawing whose pictures the
+    // worker made, so that a first straight drawing of it (turned or scaled
+    // anew) does not pay for the document's first use. True when it did any.
     bool prepareWhileIdle();
     // Fonts of the art said to come into view soon, not loaded yet (one is
     // also loaded after a frame that left time for it).
@@ -90,6 +96,7 @@ private:
     // Takes the worker's finished pictures into the cache.
     void takePicturesMade();
     bool loadOneFont();
+    bool prepareOneText();
 
     int width_;
     int height_;
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<detail::Painter> painter_;
     std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
     std::vector<TextFormat> fontsAhead_;           // fonts of art coming into view, to load, oldest first
+    std::vector<detail::TextComing> textsComing_;  // text fields coming into view, to prepare, oldest first
     // Drawings made ahead whose own documents are not used yet (only the
     // newest are kept: a host that never idles never takes them), and those done.
     std::deque<std::weak_ptr<const SvgDrawing>> toWarm_;

@@ -14,6 +14,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Symbol.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/PixelChecks.h"
 
@@ -346,11 +347,87 @@ TEST(DrawingCache, TheFontsOfArtAboutToOpenAreLoadedOneAtATimeWhenThereIsTimeFor
     renderer.render(*stage);
     // A frame that took little time may have loaded one already; the rest load when idle.
     EXPECT_LE(renderer.fontsToLoad(), 3u);
-    int loaded = 0;
-    while (renderer.prepareWhileIdle()) ++loaded;
+    // One font a call (one may have loaded after the frame), then one of its
+    // three text fields a call.
+    int calls = 0;
+    while (renderer.prepareWhileIdle()) ++calls;
     EXPECT_EQ(renderer.fontsToLoad(), 0u);
-    EXPECT_LE(loaded, 2);
+    EXPECT_GE(calls, 1 + 3);
+    EXPECT_LE(calls, 2 + 3);
     EXPECT_FALSE(renderer.prepareWhileIdle()) << "nothing left to do";
+}
+
+// A title and a turned label on a screen, as the game's art places them.
+std::shared_ptr<SymbolLibrary> titledArt() {
+    TextFieldSpec title;
+    title.text = "Let's bake!";
+    title.format.size = 23;
+    title.format.bold = true;
+    title.format.colour = 0x6b2a12;
+    title.width = 200;
+    title.height = 34;
+    TextFieldSpec label;
+    label.html = true;
+    label.text = "<p>Stir <b>slowly</b></p>";
+    label.format.size = 13;
+    label.format.align = TextAlign::Center;
+    label.width = 120;
+    label.height = 40;
+    label.multiline = label.wordWrap = true;
+    auto library = make<SymbolLibrary>();
+    library->add(SymbolBuilder("Titled", SymbolKind::Container)
+                     .place({.name = "title", .content = title, .keys = {{.frame = 1, .x = 30.4, .y = 20}}})
+                     .place({.name = "label",
+                             .content = label,
+                             .keys = {{.frame = 1, .x = 300, .y = 200, .scaleX = 1.5, .scaleY = 1.5, .rotation = 12}}})
+                     .build());
+    return library;
+}
+
+TEST(DrawingCache, TextAnnouncedAndPreparedWhileIdleIsLaidOutAheadAndDrawnTheSame) {
+    const auto library = titledArt();
+    for (const bool onStage : {false, true}) {
+        SCOPED_TRACE(onStage ? "on the stage, beside it" : "the art announced");
+        auto stage = make<Stage>();
+        Renderer renderer;
+        std::shared_ptr<DisplayObject> screen;
+        if (onStage) {
+            // Beside the stage, its title set anew after a first frame drew it.
+            screen = stage->addChild(library->build("Titled"));
+            screen->setX(900);
+            renderer.render(*stage);
+            std::dynamic_pointer_cast<TextField>(std::dynamic_pointer_cast<Container>(screen)->childByName("title"))
+                ->setText("Let's cook!");
+            stage->comesIntoViewSoon(screen);
+        } else {
+            stage->artComesIntoViewSoon(library, "Titled");
+        }
+        renderer.render(*stage);
+        while (renderer.prepareWhileIdle()) {}
+        const std::uint64_t before = renderer.textsLaidOutInFrames();
+        if (!onStage) screen = stage->addChild(library->build("Titled"));
+        screen->setX(0);
+        renderer.render(*stage);
+        EXPECT_EQ(renderer.textsLaidOutInFrames(), before) << "the fields were laid out ahead";
+        EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
+    }
+}
+
+TEST(DrawingCache, AFieldSetAgainToWhatItShowsKeepsItsLayout) {
+    auto stage = make<Stage>();
+    auto field = stage->addChild(make<TextField>());
+    field->setText("v1.00");
+    field->setWidth(120);
+    Renderer renderer;
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 1u);
+    field->setText("v1.00");
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 1u) << "the same text lays out the same";
+    field->setText("v1.01");
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 2u);
+    EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
 }
 
 TEST(DrawingCache, PicturesAskedOfTheWorkerAreFreedWithTheRendererWhateverTheirState) {
