@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "runtime/assets/SvgDrawing.h"
@@ -106,25 +107,23 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     painter_->drawChild(root, parent);
     painter_->endFrame();
     cairo_surface_flush(surface_);
-    // What comes into view soon: its pictures are asked of the worker.
+    // What comes into view soon: its pictures are asked of the worker. The
+    // objects on the stage are walked now, at their transforms now, and come
+    // before art not built yet; the art is walked when the host next has time
+    // to spare, or else after the next frame.
     if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
-        // What is on the stage already comes before art not built yet.
-        std::vector<detail::PictureMaker::Job> onStage, art;
+        std::vector<detail::PictureMaker::Job> onStage;
         std::vector<detail::TextComing> texts;
         for (const auto& weak : stage->takeComingIntoView())
             if (const auto object = weak.lock(); object && object->stage() == stage)
                 painter_->picturesAhead(*object, onStage, &texts);
-        for (const auto& coming : stage->takeArtComingIntoView()) {
-            if (!coming.symbols) continue;
-            const std::size_t before = texts.size();
-            painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art, &fontsAhead_, &texts);
-            for (std::size_t i = before; i < texts.size(); ++i) texts[i].symbols = coming.symbols;
-        }
-        for (auto& text : texts) textsComing_.push_back(std::move(text));
-        if (textsComing_.size() > kTextsAhead)
-            textsComing_.erase(textsComing_.begin(), textsComing_.end() - static_cast<std::ptrdiff_t>(kTextsAhead));
+        keepTextsComing(std::move(texts));
         maker_->ask(std::move(onStage), true);
-        maker_->ask(std::move(art));
+        walkArtComing();
+        for (auto& coming : stage->takeArtComingIntoView()) artComing_.push_back(std::move(coming));
+        if (artComing_.size() > Stage::kKeptAnnouncements)
+            artComing_.erase(artComing_.begin(),
+                             artComing_.end() - static_cast<std::ptrdiff_t>(Stage::kKeptAnnouncements));
         // Fonts load on this thread (its Pango is the frame's): one after a
         // frame that took little of the thread since the last one ended (its
         // tick and its drawing), as loading one takes a few milliseconds.
@@ -161,6 +160,27 @@ void Renderer::takePicturesMade() {
         if (m.picture && m.job.svg) toWarm_.push_back(m.job.svg);
     while (toWarm_.size() > kToWarm) toWarm_.pop_front();
     caches_->adopt(std::move(made), kHoldFrames);
+}
+
+bool Renderer::walkArtComing() {
+    if (artComing_.empty()) return false;
+    std::vector<detail::PictureMaker::Job> art;
+    std::vector<detail::TextComing> texts;
+    for (const auto& coming : std::exchange(artComing_, {})) {
+        if (!coming.symbols) continue;
+        const std::size_t before = texts.size();
+        painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art, &fontsAhead_, &texts);
+        for (std::size_t i = before; i < texts.size(); ++i) texts[i].symbols = coming.symbols;
+    }
+    keepTextsComing(std::move(texts));
+    maker_->ask(std::move(art));
+    return true;
+}
+
+void Renderer::keepTextsComing(std::vector<detail::TextComing> texts) {
+    for (auto& text : texts) textsComing_.push_back(std::move(text));
+    if (textsComing_.size() > kTextsAhead)
+        textsComing_.erase(textsComing_.begin(), textsComing_.end() - static_cast<std::ptrdiff_t>(kTextsAhead));
 }
 
 bool Renderer::loadOneFont() {
@@ -201,6 +221,7 @@ bool Renderer::prepareOneText() {
 }
 
 bool Renderer::prepareWhileIdle() {
+    const bool walked = walkArtComing();  // quick beside the rest
     if (loadOneFont()) return true;
     if (prepareOneText()) return true;
     if (warmed_.size() > 4096) std::erase_if(warmed_, [](const auto& w) { return w.second.expired(); });
@@ -222,7 +243,7 @@ bool Renderer::prepareWhileIdle() {
         cairo_destroy(cr);
         return true;
     }
-    return false;
+    return walked;
 }
 
 const BitmapData& Renderer::frame() const {
@@ -241,6 +262,7 @@ std::uint64_t Renderer::textsLaidOutInFrames() const { return caches_->counts().
 std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
 
 void Renderer::finishPicturesAhead() {
+    walkArtComing();
     maker_->waitUntilDone();
     takePicturesMade();
 }
