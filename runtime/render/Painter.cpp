@@ -658,10 +658,10 @@ void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& nam
                 std::vector<Keyframe> poses;
                 if (placement->first == 1 || everyFrame) poses.push_back(poseAt(*placement, placement->first));
                 if (!everyFrame)
-                    for (const Keyframe& held : heldPoses(*placement))
-                        if (poses.empty() || held.scaleX != poses[0].scaleX || held.scaleY != poses[0].scaleY ||
-                            held.rotation != poses[0].rotation)
-                            poses.push_back(held);
+                    for (const Keyframe& pose : heldPoses(*placement))
+                        if (poses.empty() || pose.scaleX != poses[0].scaleX || pose.scaleY != poses[0].scaleY ||
+                            pose.rotation != poses[0].rotation)
+                            poses.push_back(pose);
                 for (std::size_t p = 0; p < poses.size(); ++p) {
                     const Matrix device = m * poseMatrix(poses[p]);
                     const bool later = still || (!everyFrame && (p > 0 || placement->first != 1));
