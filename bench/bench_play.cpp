@@ -15,7 +15,8 @@
 // median over the picture paint, and the frames over 3 ms. The start's first
 // frame (the art's loading) is the start-up's and left out.
 // Aims: median ≤ 3 paints, 99.9th percentile ≤ 3 ms, slowest ≤ 5 ms.
-// MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number;
+// MARVESTA_BENCH_SLOWEST=1 lists the slowest frames by number, and
+// MARVESTA_BENCH_FRAMES=5,146,203 those frames;
 // MARVESTA_BENCH_UNPACED=1 runs the ticks back to back (the worker then has
 // far less time between them than in the window).
 //
@@ -242,13 +243,27 @@ void BM_PlayToTheDonutsSecondScene(benchmark::State& state) {
             static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 3; }));
         state.counters["paint_ms"] = paint;
         state.counters["flat_paint_ms"] = quantile(play.yardstick().flats(), 0.5);
+        const auto show = [&](std::size_t i) {
+            std::fprintf(stderr, "frame %zu: %.3f ms (tick %.3f, drawing %.3f)\n", i + 1, frames[i], ticks[i],
+                         draws[i]);
+        };
         if (std::getenv("MARVESTA_BENCH_SLOWEST")) {  // where to look: the slowest frames by number
             std::vector<std::size_t> order(frames.size());
             for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
             std::sort(order.begin(), order.end(), [&](auto a, auto b) { return frames[a] > frames[b]; });
-            for (std::size_t i = 0; i < 12 && i < order.size(); ++i)
-                std::fprintf(stderr, "frame %zu: %.3f ms (tick %.3f, drawing %.3f)\n", order[i] + 1, frames[order[i]],
-                             ticks[order[i]], draws[order[i]]);
+            for (std::size_t i = 0; i < 12 && i < order.size(); ++i) show(order[i]);
+        }
+        if (const char* wanted = std::getenv("MARVESTA_BENCH_FRAMES")) {  // those frames, by number
+            for (const char* p = wanted; *p;) {
+                char* end = nullptr;
+                const unsigned long number = std::strtoul(p, &end, 10);
+                if (end == p) {
+                    ++p;
+                    continue;
+                }
+                p = end;
+                if (number >= 1 && number <= frames.size()) show(number - 1);
+            }
         }
         state.counters["median_paints"] = paint > 0 ? median / paint : 0;
     }

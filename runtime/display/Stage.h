@@ -45,8 +45,10 @@ public:
 
     // Says that the object (a scene waiting beside the stage, say) comes into
     // view soon: the renderer has the pictures of its drawings made ahead, on a
-    // worker, at the transforms they have now, so its first frames in view draw
-    // from the cache. Changes nothing that is drawn.
+    // worker, at the transforms they have now (and those of a longer clip's
+    // drawings where they stand still on its other frames), and lays out its
+    // text fields while idle, so its first frames in view draw from the
+    // caches. Changes nothing that is drawn.
     void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) {
         keepNewest(comingIntoView_);
         comingIntoView_.push_back(object);
@@ -57,8 +59,10 @@ public:
     }
     // Says that the art of a library symbol may soon be built and shown,
     // placed through `where` on the stage (a screen a button leads to): the
-    // renderer has the pictures of its first frame's drawings made ahead.
-    // Changes nothing that is drawn.
+    // renderer has the pictures of its first frame's drawings made ahead
+    // (and of a longer clip's drawings where they stand still on later
+    // frames), and lays out its text fields while idle. Changes nothing that
+    // is drawn.
     struct ArtComing {
         std::shared_ptr<const SymbolLibrary> symbols;
         std::string name;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "runtime/assets/SvgDrawing.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -149,6 +150,7 @@ void RenderCaches::endFrame() {
         it = drawings_.erase(it);
     }
     std::erase_if(texts_, [&](const auto& item) { return stale(item.second.lastFrame, item.second.owner.expired()); });
+    std::erase_if(textsAhead_, [this](const TextAhead& t) { return t.heldUntil < frame_; });
 }
 
 cairo_surface_t* RenderCaches::bitmapSurface(const std::shared_ptr<BitmapData>& data) {
@@ -244,23 +246,58 @@ void RenderCaches::adopt(std::vector<PictureMaker::Made> made, std::uint64_t hol
     }
 }
 
-const TextLayout& RenderCaches::text(const TextField& field) {
-    const TextLayoutInput input{field.paragraphs(), field.format(), field.wordWrap(),
-                                std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};
+RenderCaches::TextInput RenderCaches::TextInput::of(const TextField& field) {
+    return {field.paragraphs(), field.format(), field.wordWrap(),
+            std::max(0.0, field.boxWidth() - 2 * TextField::kGutter)};
+}
+
+bool RenderCaches::TextInput::sameAs(const TextInput& o) const {
+    return format == o.format && wordWrap == o.wordWrap && wrapWidth == o.wrapWidth &&
+           std::equal(
+               paragraphs.begin(), paragraphs.end(), o.paragraphs.begin(), o.paragraphs.end(),
+               [](const TextParagraph& a, const TextParagraph& b) { return a.text == b.text && a.colour == b.colour; });
+}
+
+const TextLayout& RenderCaches::text(const TextField& field, bool inFrame) {
+    inFrame = inFrame && !peeking_;
     std::weak_ptr<const Object> owner = field.weak_from_this();
     if (owner.expired()) {  // not held by a shared_ptr: nothing to key a cache entry on
-        scratchText_.layOut(input);
+        if (inFrame) ++counts_.laidOutTexts;
+        scratchText_.layOut(TextInput::of(field).view());
         return scratchText_;
     }
     TextEntry& e = texts_[&field];
-    if (!e.layout || e.owner.expired() || e.version != field.version()) {
-        if (!e.layout) e.layout = std::make_unique<TextLayout>();
-        e.layout->layOut(input);
+    const bool fresh = !e.layout || e.owner.expired();
+    if (fresh || e.version != field.version()) {
+        TextInput input = TextInput::of(field);
+        if (fresh || !input.sameAs(e.input)) {
+            const auto ahead = std::find_if(textsAhead_.begin(), textsAhead_.end(),
+                                            [&](const TextAhead& t) { return t.input.sameAs(input); });
+            if (ahead != textsAhead_.end()) {
+                e.layout = std::move(ahead->layout);
+                textsAhead_.erase(ahead);
+            } else {
+                if (!e.layout) e.layout = std::make_unique<TextLayout>();
+                if (inFrame) ++counts_.laidOutTexts;
+                e.layout->layOut(input.view());
+            }
+            e.input = std::move(input);
+        }
         e.owner = std::move(owner);
         e.version = field.version();
     }
     e.lastFrame = frame_;
     return *e.layout;
+}
+
+const TextLayout& RenderCaches::textAhead(const TextField& field, std::uint64_t holdFrames) {
+    constexpr std::size_t kLayoutsAhead = 64;
+    std::erase_if(textsAhead_, [this](const TextAhead& t) { return t.heldUntil < frame_; });
+    while (textsAhead_.size() >= kLayoutsAhead) textsAhead_.pop_front();
+    TextAhead& t = textsAhead_.emplace_back(TextAhead{TextInput::of(field), std::make_unique<TextLayout>(), 0});
+    t.heldUntil = frame_ + holdFrames;
+    t.layout->layOut(t.input.view());
+    return *t.layout;
 }
 
 // --- Painter ---
@@ -524,24 +561,77 @@ void Painter::flush() {
 }
 
 void Painter::askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
-                         std::vector<PictureMaker::Job>& jobs) {
+                         std::vector<PictureMaker::Job>& jobs, long long* budget) {
     auto svg = std::dynamic_pointer_cast<const SvgDrawing>(drawing);
     if (!svg || svg->bounds().isEmpty() || !drawable(device)) return;
     const Matrix linear = pictureLinear(device);
-    if (caches_.markAsked(drawing, linear, antialias_))
-        jobs.push_back(PictureMaker::Job{drawing, std::move(svg), linear, antialias_});
+    long long pixels = 0;
+    if (budget) {
+        const Rect box = linear.transformBox(svg->bounds());
+        pixels = static_cast<long long>(std::min(1e12, (box.width + 3) * (box.height + 3)));
+        if (pixels > *budget) return;
+    }
+    if (!caches_.markAsked(drawing, linear, antialias_)) return;
+    jobs.push_back(PictureMaker::Job{drawing, std::move(svg), linear, antialias_});
+    if (budget) *budget -= pixels;
 }
 
-void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs) {
+namespace {
+
+Matrix poseMatrix(const Keyframe& pose) {
+    return Matrix::fromTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
+}
+
+// Pixels of the pictures of a longer clip's still poses (below) made ahead
+// for one announcement at most: a long animation holds many poses, and their
+// pictures wait in memory until shown (this is 1 MB of them).
+constexpr long long kHeldPixelsAhead = 256 * 1024;
+
+// The poses of a longer clip's placement that hold still over a run of its
+// frames (a keyframe that does not tween on, shown two frames or more), each
+// once by its scale and turn: a jump to a label shows the child at one of
+// them at once. Tweened poses change every frame and are left to the frames.
+std::vector<Keyframe> heldPoses(const Placement& placement) {
+    std::vector<Keyframe> held;
+    const auto& keys = placement.keys;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const Keyframe& key = keys[k];
+        if (key.frame < placement.first || key.frame > placement.last) continue;
+        if (key.tween && k + 1 < keys.size()) continue;
+        const int until = k + 1 < keys.size() ? keys[k + 1].frame - 1 : placement.last;
+        if (until <= key.frame) continue;  // shown for one frame only
+        const bool seen = std::any_of(held.begin(), held.end(), [&](const Keyframe& h) {
+            return h.scaleX == key.scaleX && h.scaleY == key.scaleY && h.rotation == key.rotation;
+        });
+        if (!seen) held.push_back(key);
+    }
+    return held;
+}
+
+}  // namespace
+
+void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs,
+                            std::vector<TextComing>* texts) {
     // The device transform as a frame multiplies it, from the top down.
     std::vector<const DisplayObject*> chain;
     for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
     Matrix device;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) device = device * (*it)->matrix();
+    long long held = kHeldPixelsAhead;
     std::function<void(const DisplayObject&, const Matrix&)> walk = [&](const DisplayObject& o, const Matrix& m) {
         if (!o.visible() || isMask(o)) return;
         if (const auto* shape = dynamic_cast<const Shape*>(&o))
             if (const auto& drawing = shape->drawing()) askPicture(drawing, m, jobs);
+        if (const auto* field = dynamic_cast<const TextField*>(&o); field && texts && !field->text().empty())
+            texts->push_back(TextComing{field->weak_from_this(), nullptr, nullptr, nullptr, m});
+        // A longer clip's drawings that stand still on its other frames.
+        if (const auto* clip = dynamic_cast<const Clip*>(&o);
+            clip && clip->symbol() && clip->symbol()->totalFrames > kStateFrames)
+            for (const Placement* placement : clip->symbol()->placementsByDepth())
+                if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content);
+                    drawing && *drawing)
+                    for (const Keyframe& pose : heldPoses(*placement))
+                        askPicture(*drawing, m * poseMatrix(pose), jobs, &held);
         if (const Container* c = o.asContainer())
             for (const auto& child : c->children()) walk(*child, m * child->matrix());
     };
@@ -549,30 +639,46 @@ void Painter::picturesAhead(const DisplayObject& object, std::vector<PictureMake
 }
 
 void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
-                            std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts) {
+                            std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts,
+                            std::vector<TextComing>* texts) {
     // The symbol's first frame as it is built, each child posed for frame 1;
     // of a clip of a few frames (a button's states, a piece the game shows
-    // at one frame or another) every frame, each child as it first shows.
+    // at one frame or another) every frame, each child as it first shows; of
+    // a longer clip also each child where it stands still on later frames.
     std::vector<const Symbol*> open;  // a symbol placed inside itself is walked once
-    std::function<void(const Symbol&, const Matrix&)> walk = [&](const Symbol& symbol, const Matrix& m) {
-        if (std::find(open.begin(), open.end(), &symbol) != open.end()) return;
-        open.push_back(&symbol);
-        const bool everyFrame = symbol.totalFrames <= kStateFrames;
-        for (const Placement* placement : symbol.placementsByDepth()) {
-            if (placement->first != 1 && !everyFrame) continue;
-            const Keyframe pose = poseAt(*placement, placement->first);
-            const Matrix device = m * Matrix::fromTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
-            if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
-                if (*drawing) askPicture(*drawing, device, jobs);
-            } else if (const auto* text = std::get_if<TextFieldSpec>(&placement->content)) {
-                if (fonts) fonts->push_back(text->format);
-            } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
-                if (const auto child = symbols.find(ref->name)) walk(*child, device);
+    long long held = kHeldPixelsAhead;
+    // `still`: under a pose held on a later frame of a longer clip.
+    std::function<void(const std::shared_ptr<const Symbol>&, const Matrix&, bool)> walk =
+        [&](const std::shared_ptr<const Symbol>& shared, const Matrix& m, bool still) {
+            const Symbol& symbol = *shared;
+            if (std::find(open.begin(), open.end(), &symbol) != open.end()) return;
+            open.push_back(&symbol);
+            const bool everyFrame = symbol.totalFrames <= kStateFrames;
+            for (const Placement* placement : symbol.placementsByDepth()) {
+                std::vector<Keyframe> poses;
+                if (placement->first == 1 || everyFrame) poses.push_back(poseAt(*placement, placement->first));
+                if (!everyFrame)
+                    for (const Keyframe& pose : heldPoses(*placement))
+                        if (poses.empty() || pose.scaleX != poses[0].scaleX || pose.scaleY != poses[0].scaleY ||
+                            pose.rotation != poses[0].rotation)
+                            poses.push_back(pose);
+                for (std::size_t p = 0; p < poses.size(); ++p) {
+                    const Matrix device = m * poseMatrix(poses[p]);
+                    const bool later = still || (!everyFrame && (p > 0 || placement->first != 1));
+                    if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
+                        if (*drawing) askPicture(*drawing, device, jobs, later ? &held : nullptr);
+                    } else if (const auto* text = std::get_if<TextFieldSpec>(&placement->content)) {
+                        if (fonts) fonts->push_back(text->format);
+                        if (texts && !text->text.empty())
+                            texts->push_back(TextComing{{}, nullptr, shared, placement, device});
+                    } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
+                        if (const auto child = symbols.find(ref->name)) walk(child, device, later);
+                    }
+                }
             }
-        }
-        open.pop_back();
-    };
-    if (const auto symbol = symbols.find(name)) walk(*symbol, where);
+            open.pop_back();
+        };
+    if (const auto symbol = symbols.find(name)) walk(symbol, where, false);
 }
 
 void Painter::drawChild(cairo_t* cr, const DisplayObject& child, const Matrix& parentDevice, double parentAlpha,

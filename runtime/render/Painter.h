@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,7 @@ public:
         std::uint64_t directDrawings = 0;  // drawings drawn straight through librsvg
         std::uint64_t cachedDrawings = 0;  // drawings shown from a cached surface
         std::uint64_t madeDrawings = 0;    // cached surfaces rendered in a frame (not by the worker)
+        std::uint64_t laidOutTexts = 0;    // text fields laid out in a frame
     };
     [[nodiscard]] Counts& counts() { return counts_; }
     [[nodiscard]] const Counts& counts() const { return counts_; }
@@ -76,8 +78,15 @@ public:
     [[nodiscard]] bool peeking() const { return peeking_; }
     // Cached transforms of drawings (made or only asked for).
     [[nodiscard]] std::size_t drawingEntries() const { return drawings_.size(); }
-    // The field laid out for its current version.
-    [[nodiscard]] const TextLayout& text(const TextField& field);
+    // The field laid out for its current version: a new version that lays
+    // out the same as the last keeps its layout, and a field laid out ahead
+    // (textAhead) takes that layout.
+    // `inFrame`: counted as laid out in a frame.
+    [[nodiscard]] const TextLayout& text(const TextField& field, bool inFrame = true);
+    // Lays the field out for a field of the same text and look shown later
+    // (the field itself may go): the first to need it takes it. Only the
+    // newest are kept, each `holdFrames` frames.
+    [[nodiscard]] const TextLayout& textAhead(const TextField& field, std::uint64_t holdFrames);
 
 private:
     struct BitmapEntry {
@@ -104,11 +113,27 @@ private:
         std::uint64_t lastFrame = 0;
         std::uint64_t heldUntil = 0;  // made ahead: kept unused until this frame
     };
+    // What a field's layout is made from.
+    struct TextInput {
+        std::vector<TextParagraph> paragraphs;
+        TextFormat format;
+        bool wordWrap = false;
+        double wrapWidth = 0;
+        [[nodiscard]] static TextInput of(const TextField& field);
+        [[nodiscard]] TextLayoutInput view() const { return {paragraphs, format, wordWrap, wrapWidth}; }
+        [[nodiscard]] bool sameAs(const TextInput& o) const;
+    };
     struct TextEntry {
         std::weak_ptr<const Object> owner;
         std::uint64_t version = 0;
+        TextInput input;
         std::unique_ptr<TextLayout> layout;
         std::uint64_t lastFrame = 0;
+    };
+    struct TextAhead {
+        TextInput input;
+        std::unique_ptr<TextLayout> layout;
+        std::uint64_t heldUntil = 0;
     };
 
     void release(DrawingEntry& entry);
@@ -122,9 +147,20 @@ private:
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
     std::unordered_map<DrawingKey, DrawingEntry, DrawingKeyHash> drawings_;
     std::unordered_map<const TextField*, TextEntry> texts_;
-    TextLayout scratchText_;  // for fields not held by a shared_ptr
+    TextLayout scratchText_;            // for fields not held by a shared_ptr
+    std::deque<TextAhead> textsAhead_;  // laid out ahead, oldest first
     std::size_t drawingBytes_ = 0;
     Counts counts_;
+};
+
+// A text field of what comes into view soon, to lay out and draw unseen
+// ahead: one on the stage, or one a symbol of the art places.
+struct TextComing {
+    std::weak_ptr<const Object> field;             // on the stage
+    std::shared_ptr<const SymbolLibrary> symbols;  // or the art's library,
+    std::shared_ptr<const Symbol> symbol;          // the symbol placing it
+    const Placement* placement = nullptr;          // and its placement (the symbol's)
+    Matrix device;                                 // where it is drawn
 };
 
 class Painter {
@@ -161,11 +197,15 @@ public:
     void drawAsRoot(const DisplayObject& object, const Matrix& device);
     // The pictures not made yet of the drawings under an object about to come
     // into view, where it stands on its stage now; each is marked as asked.
-    void picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs);
+    // Its text fields go to `texts`.
+    void picturesAhead(const DisplayObject& object, std::vector<PictureMaker::Job>& jobs,
+                       std::vector<TextComing>* texts = nullptr);
     // Likewise for the first frame of a library symbol about to be built and
-    // placed through `where`; the formats of its text fields go to `fonts`.
+    // placed through `where`; the formats of its text fields go to `fonts`,
+    // the fields themselves to `texts` (their library left to the caller).
     void picturesAhead(const SymbolLibrary& symbols, const std::string& name, const Matrix& where,
-                       std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts = nullptr);
+                       std::vector<PictureMaker::Job>& jobs, std::vector<TextFormat>* fonts = nullptr,
+                       std::vector<TextComing>* texts = nullptr);
 
 private:
     struct IntRect {
@@ -208,8 +248,9 @@ private:
     void drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder, const SvgDrawing& svg, const Matrix& device,
                  double alpha);
     void drawTextField(cairo_t* cr, const TextField& field, const Matrix& device, double alpha);
+    // With a budget (pixels), only a picture that fits in it is asked, and it is taken from it.
     void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
-                    std::vector<PictureMaker::Job>& jobs);
+                    std::vector<PictureMaker::Job>& jobs, long long* budget = nullptr);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
     // Holds the blit back when it can be; false when it must be drawn now.
     bool holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y);

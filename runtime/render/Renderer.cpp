@@ -3,6 +3,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include "runtime/assets/SvgDrawing.h"
@@ -38,6 +41,8 @@ constexpr std::uint64_t kHoldFrames = 900;
 constexpr double kFontFrameMs = 1.0;
 // At most this many drawings wait to be drawn unseen while idle (the newest).
 constexpr std::size_t kToWarm = 1024;
+// At most this many text fields wait to be laid out and drawn unseen (the newest).
+constexpr std::size_t kTextsAhead = 256;
 
 // This thread's CPU time, in ms.
 double threadCpuMs() {
@@ -50,6 +55,27 @@ struct SurfaceHolder {
     cairo_surface_t* surface;
     ~SurfaceHolder() { cairo_surface_destroy(surface); }
 };
+
+// Draws the field's text through `device` as a frame would, onto a picture of
+// its own that nobody sees: Pango's and cairo's caches keep what it used.
+void drawUnseen(const TextField& field, const detail::TextLayout& layout, Matrix device) {
+    if (device.isTranslation()) {  // as the frame draws it, at whole pixels
+        device.tx = std::floor(device.tx + 0.5);
+        device.ty = std::floor(device.ty + 0.5);
+    }
+    const Rect box = device.transformBox(Rect{0, 0, field.boxWidth(), field.boxHeight()});
+    if (!(box.width > 0 && box.height > 0) || !(std::abs(box.left()) < 1e6 && std::abs(box.top()) < 1e6)) return;
+    const double left = std::floor(box.left()), top = std::floor(box.top());
+    const int width = std::clamp(static_cast<int>(std::ceil(box.right() - left)) + 1, 1, 2048);
+    const int height = std::clamp(static_cast<int>(std::ceil(box.bottom() - top)) + 1, 1, 2048);
+    const SurfaceHolder unseen{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    cairo_t* cr = cairo_create(unseen.surface);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, device.a, device.b, device.c, device.d, device.tx - left, device.ty - top);
+    cairo_set_matrix(cr, &m);
+    detail::drawText(cr, field, layout, 1.0);
+    cairo_destroy(cr);
+}
 
 }  // namespace
 
@@ -81,17 +107,23 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
     painter_->drawChild(root, parent);
     painter_->endFrame();
     cairo_surface_flush(surface_);
-    // What comes into view soon: its pictures are asked of the worker.
+    // What comes into view soon: its pictures are asked of the worker. The
+    // objects on the stage are walked now, at their transforms now, and come
+    // before art not built yet; the art is walked when the host next has time
+    // to spare, or else after the next frame.
     if (const auto* stage = dynamic_cast<const Stage*>(&root)) {
-        // What is on the stage already comes before art not built yet.
-        std::vector<detail::PictureMaker::Job> onStage, art;
+        std::vector<detail::PictureMaker::Job> onStage;
+        std::vector<detail::TextComing> texts;
         for (const auto& weak : stage->takeComingIntoView())
             if (const auto object = weak.lock(); object && object->stage() == stage)
-                painter_->picturesAhead(*object, onStage);
-        for (const auto& coming : stage->takeArtComingIntoView())
-            if (coming.symbols) painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art, &fontsAhead_);
+                painter_->picturesAhead(*object, onStage, &texts);
+        keepTextsComing(std::move(texts));
         maker_->ask(std::move(onStage), true);
-        maker_->ask(std::move(art));
+        walkArtComing();
+        for (auto& coming : stage->takeArtComingIntoView()) artComing_.push_back(std::move(coming));
+        if (artComing_.size() > Stage::kKeptAnnouncements)
+            artComing_.erase(artComing_.begin(),
+                             artComing_.end() - static_cast<std::ptrdiff_t>(Stage::kKeptAnnouncements));
         // Fonts load on this thread (its Pango is the frame's): one after a
         // frame that took little of the thread since the last one ended (its
         // tick and its drawing), as loading one takes a few milliseconds.
@@ -130,6 +162,27 @@ void Renderer::takePicturesMade() {
     caches_->adopt(std::move(made), kHoldFrames);
 }
 
+bool Renderer::walkArtComing() {
+    if (artComing_.empty()) return false;
+    std::vector<detail::PictureMaker::Job> art;
+    std::vector<detail::TextComing> texts;
+    for (const auto& coming : std::exchange(artComing_, {})) {
+        if (!coming.symbols) continue;
+        const std::size_t before = texts.size();
+        painter_->picturesAhead(*coming.symbols, coming.name, coming.where, art, &fontsAhead_, &texts);
+        for (std::size_t i = before; i < texts.size(); ++i) texts[i].symbols = coming.symbols;
+    }
+    keepTextsComing(std::move(texts));
+    maker_->ask(std::move(art));
+    return true;
+}
+
+void Renderer::keepTextsComing(std::vector<detail::TextComing> texts) {
+    for (auto& text : texts) textsComing_.push_back(std::move(text));
+    if (textsComing_.size() > kTextsAhead)
+        textsComing_.erase(textsComing_.begin(), textsComing_.end() - static_cast<std::ptrdiff_t>(kTextsAhead));
+}
+
 bool Renderer::loadOneFont() {
     while (!fontsAhead_.empty()) {
         const TextFormat format = fontsAhead_.front();
@@ -139,8 +192,38 @@ bool Renderer::loadOneFont() {
     return false;
 }
 
+bool Renderer::prepareOneText() {
+    while (!textsComing_.empty()) {
+        const detail::TextComing coming = std::move(textsComing_.front());
+        textsComing_.erase(textsComing_.begin());
+        std::shared_ptr<const TextField> field = std::dynamic_pointer_cast<const TextField>(coming.field.lock());
+        const detail::TextLayout* layout = nullptr;
+        if (field) {  // on the stage: its own layout is made
+            if (field->text().empty()) continue;
+            layout = &caches_->text(*field, false);
+        } else if (coming.symbols && coming.symbol && coming.placement) {
+            // Built as the art builds it, and laid out for the field built later.
+            try {
+                field = std::dynamic_pointer_cast<const TextField>(
+                    coming.symbols->buildPlacement(*coming.placement, coming.placement->first));
+            } catch (const std::exception&) {
+                continue;
+            }
+            if (!field || field->text().empty()) continue;
+            layout = &caches_->textAhead(*field, kHoldFrames);
+        } else {
+            continue;
+        }
+        drawUnseen(*field, *layout, coming.device);
+        return true;
+    }
+    return false;
+}
+
 bool Renderer::prepareWhileIdle() {
+    const bool walked = walkArtComing();  // quick beside the rest
     if (loadOneFont()) return true;
+    if (prepareOneText()) return true;
     if (warmed_.size() > 4096) std::erase_if(warmed_, [](const auto& w) { return w.second.expired(); });
     while (!toWarm_.empty()) {
         const std::shared_ptr<const SvgDrawing> svg = toWarm_.front().lock();
@@ -160,7 +243,7 @@ bool Renderer::prepareWhileIdle() {
         cairo_destroy(cr);
         return true;
     }
-    return false;
+    return walked;
 }
 
 const BitmapData& Renderer::frame() const {
@@ -175,9 +258,11 @@ const BitmapData& Renderer::frame() const {
 std::uint64_t Renderer::directDrawings() const { return caches_->counts().directDrawings; }
 std::uint64_t Renderer::cachedDrawings() const { return caches_->counts().cachedDrawings; }
 std::uint64_t Renderer::picturesMadeInFrames() const { return caches_->counts().madeDrawings; }
+std::uint64_t Renderer::textsLaidOutInFrames() const { return caches_->counts().laidOutTexts; }
 std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
 
 void Renderer::finishPicturesAhead() {
+    walkArtComing();
     maker_->waitUntilDone();
     takePicturesMade();
 }

@@ -22,6 +22,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Encode.h"
 
@@ -33,6 +34,7 @@ namespace detail {
 class Painter;
 class PictureMaker;
 class RenderCaches;
+struct TextComing;
 }  // namespace detail
 
 class Renderer {
@@ -71,16 +73,24 @@ public:
     // Pictures of drawings rendered into the cache while drawing a frame
     // (those made ahead by the worker are not counted).
     [[nodiscard]] std::uint64_t picturesMadeInFrames() const;
+    // Text fields laid out while drawing a frame (those laid out ahead while
+    // idle, and fields shown again unchanged, are not counted).
+    [[nodiscard]] std::uint64_t textsLaidOutInFrames() const;
     [[nodiscard]] std::size_t cachedTransforms() const;
-    // Waits for the pictures asked of the worker (what the stage says comes
-    // into view soon) and takes them into the cache, so the next frame does
-    // not depend on the worker's speed.
+    // Asks the worker for the pictures of the art said to come into view
+    // soon that are not asked yet, waits for every picture asked of it, and
+    // takes them into the cache, so the next frame does not depend on the
+    // worker's speed.
     void finishPicturesAhead();
-    // For a host with time to spare before its next tick: loads one font of
-    // the art said to come into view soon, else draws once, unseen, through
-    // this thread's own document, a drawing whose pictures the worker made,
-    // so that a first straight drawing of it (turned or scaled anew) does not
-    // pay for the document's first use. True when it did either.
+    // For a host with time to spare before its next tick: asks the worker
+    // for the pictures of art said to come into view soon (else the next
+    // frame does), then loads one of its fonts, else lays out and draws
+    // once, unseen, one text field of what comes (so the first frame showing
+    // it finds the layout made and the glyphs drawn), else draws once,
+    // unseen, through this thread's own document, a drawing whose pictures
+    // the worker made, so that a first straight drawing of it (turned or
+    // scaled anew) does not pay for the document's first use. True when it
+    // did any.
     bool prepareWhileIdle();
     // Fonts of the art said to come into view soon, not loaded yet (one is
     // also loaded after a frame that left time for it).
@@ -89,7 +99,12 @@ public:
 private:
     // Takes the worker's finished pictures into the cache.
     void takePicturesMade();
+    // Walks the art said to come into view soon for its pictures, fonts and
+    // text fields; true when there was any.
+    bool walkArtComing();
+    void keepTextsComing(std::vector<detail::TextComing> texts);
     bool loadOneFont();
+    bool prepareOneText();
 
     int width_;
     int height_;
@@ -97,7 +112,9 @@ private:
     std::unique_ptr<detail::RenderCaches> caches_;
     std::unique_ptr<detail::Painter> painter_;
     std::unique_ptr<detail::PictureMaker> maker_;  // makes the pictures of what comes into view soon
+    std::vector<Stage::ArtComing> artComing_;      // art said to come into view, not walked yet
     std::vector<TextFormat> fontsAhead_;           // fonts of art coming into view, to load, oldest first
+    std::vector<detail::TextComing> textsComing_;  // text fields coming into view, to prepare, oldest first
     // Drawings made ahead whose own documents are not used yet (only the
     // newest are kept: a host that never idles never takes them), and those done.
     std::deque<std::weak_ptr<const SvgDrawing>> toWarm_;

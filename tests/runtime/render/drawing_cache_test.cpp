@@ -14,6 +14,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Symbol.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
 #include "tests/runtime/render/PixelChecks.h"
 
@@ -243,6 +244,90 @@ TEST(DrawingCache, TheArtOfAScreenAboutToOpenIsMadeAheadAndItsFirstFrameDrawsFro
     EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
 }
 
+// A bowl-like clip of 30 frames: a turned cup stands still over frames 12–20
+// (the "pour" label), a scaled lid over 21–30 after a tween ends, and a spoon
+// turns all through 2–11 under a tween.
+std::shared_ptr<SymbolLibrary> pouringArt() {
+    auto library = make<SymbolLibrary>();
+    library->add(SymbolBuilder("Bowl")
+                     .frames(30)
+                     .label(12, "pour")
+                     .label(21, "cover")
+                     .action(1, FrameAction::stop())
+                     .place({.content = std::shared_ptr<const Drawing>(tile(80)), .first = 1, .last = 30})
+                     .place({.content = std::shared_ptr<const Drawing>(whisk()),
+                             .first = 2,
+                             .last = 11,
+                             .keys = {{.frame = 2, .rotation = 10, .tween = true}, {.frame = 11, .rotation = 80}}})
+                     .place({.content = std::shared_ptr<const Drawing>(tile(40)),
+                             .first = 12,
+                             .last = 20,
+                             .keys = {{.frame = 12, .x = 120, .y = -40, .rotation = 140}}})
+                     .place({.content = std::shared_ptr<const Drawing>(tile(50)),
+                             .first = 15,
+                             .last = 30,
+                             .keys = {{.frame = 15, .y = -90, .scaleX = 0.5, .scaleY = 0.5, .tween = true},
+                                      {.frame = 21, .y = -30, .scaleX = 1.5, .scaleY = 0.75}}})
+                     .build());
+    library->add(SymbolBuilder("Kitchen", SymbolKind::Container)
+                     .place({.name = "bowl", .content = SymbolRef{"Bowl"}, .keys = {{.frame = 1, .x = 250, .y = 260}}})
+                     .build());
+    return library;
+}
+
+TEST(DrawingCache, ALongerClipsStillPosesAreMadeAheadSoAJumpToALabelDrawsFromTheCache) {
+    const auto library = pouringArt();
+    for (const bool onStage : {false, true}) {
+        SCOPED_TRACE(onStage ? "the kitchen on the stage, beside it" : "the kitchen's art announced");
+        auto stage = make<Stage>();
+        Renderer renderer;
+        std::shared_ptr<Container> kitchen;
+        if (onStage) {
+            kitchen = std::dynamic_pointer_cast<Container>(library->build("Kitchen"));
+            stage->addChild(kitchen)->setX(900);
+            stage->comesIntoViewSoon(kitchen);
+        } else {
+            stage->artComesIntoViewSoon(library, "Kitchen");
+        }
+        renderer.render(*stage);
+        renderer.finishPicturesAhead();
+        // The bowl, the still cup and the lid where its tween ends; not the spoon's turns.
+        EXPECT_EQ(renderer.cachedTransforms(), 3u);
+        if (!onStage) kitchen = stage->addChild(std::dynamic_pointer_cast<Container>(library->build("Kitchen")));
+        kitchen->setX(0);
+        auto bowl = std::dynamic_pointer_cast<Clip>(kitchen->childByName("bowl"));
+        ASSERT_TRUE(bowl);
+        for (const char* label : {"pour", "cover"}) {
+            SCOPED_TRACE(label);
+            bowl->stopAt(label);
+            renderer.render(*stage);
+            EXPECT_EQ(renderer.directDrawings(), 0u) << "the turned cup comes from the cache at first sight";
+            EXPECT_EQ(renderer.picturesMadeInFrames(), 0u) << "made by the worker, none in a frame";
+            EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
+        }
+    }
+}
+
+TEST(DrawingCache, TheStillPosesOfALongAnimationMadeAheadAreBounded) {
+    // A clip turning a large drawing to a new angle every few frames: each
+    // angle would be a picture of its own.
+    constexpr int kPoses = 200;
+    SymbolBuilder spin("Spin");
+    std::vector<Keyframe> keys;
+    for (int i = 0; i < kPoses; ++i) keys.push_back({.frame = 1 + 3 * i, .rotation = 1.0 + i});
+    spin.frames(3 * kPoses)
+        .place({.content = std::shared_ptr<const Drawing>(tile(200)), .first = 1, .last = 3 * kPoses, .keys = keys});
+    auto library = make<SymbolLibrary>();
+    library->add(spin.build());
+    auto stage = make<Stage>();
+    Renderer renderer;
+    stage->artComesIntoViewSoon(library, "Spin");
+    renderer.render(*stage);
+    renderer.finishPicturesAhead();
+    EXPECT_GT(renderer.cachedTransforms(), 1u) << "the first frame's and some still poses";
+    EXPECT_LE(renderer.cachedTransforms(), 10u) << "a few pictures' worth, not one for each angle";
+}
+
 TEST(DrawingCache, TheFontsOfArtAboutToOpenAreLoadedOneAtATimeWhenThereIsTimeForIt) {
     auto library = make<SymbolLibrary>();
     TextFieldSpec big;
@@ -262,11 +347,87 @@ TEST(DrawingCache, TheFontsOfArtAboutToOpenAreLoadedOneAtATimeWhenThereIsTimeFor
     renderer.render(*stage);
     // A frame that took little time may have loaded one already; the rest load when idle.
     EXPECT_LE(renderer.fontsToLoad(), 3u);
-    int loaded = 0;
-    while (renderer.prepareWhileIdle()) ++loaded;
+    // One font a call (one may have loaded after the frame), then one of its
+    // three text fields a call.
+    int calls = 0;
+    while (renderer.prepareWhileIdle()) ++calls;
     EXPECT_EQ(renderer.fontsToLoad(), 0u);
-    EXPECT_LE(loaded, 2);
+    EXPECT_GE(calls, 1 + 3);
+    EXPECT_LE(calls, 2 + 3);
     EXPECT_FALSE(renderer.prepareWhileIdle()) << "nothing left to do";
+}
+
+// A title and a turned label on a screen, as the game's art places them.
+std::shared_ptr<SymbolLibrary> titledArt() {
+    TextFieldSpec title;
+    title.text = "Let's bake!";
+    title.format.size = 23;
+    title.format.bold = true;
+    title.format.colour = 0x6b2a12;
+    title.width = 200;
+    title.height = 34;
+    TextFieldSpec label;
+    label.html = true;
+    label.text = "<p>Stir <b>slowly</b></p>";
+    label.format.size = 13;
+    label.format.align = TextAlign::Center;
+    label.width = 120;
+    label.height = 40;
+    label.multiline = label.wordWrap = true;
+    auto library = make<SymbolLibrary>();
+    library->add(SymbolBuilder("Titled", SymbolKind::Container)
+                     .place({.name = "title", .content = title, .keys = {{.frame = 1, .x = 30.4, .y = 20}}})
+                     .place({.name = "label",
+                             .content = label,
+                             .keys = {{.frame = 1, .x = 300, .y = 200, .scaleX = 1.5, .scaleY = 1.5, .rotation = 12}}})
+                     .build());
+    return library;
+}
+
+TEST(DrawingCache, TextAnnouncedAndPreparedWhileIdleIsLaidOutAheadAndDrawnTheSame) {
+    const auto library = titledArt();
+    for (const bool onStage : {false, true}) {
+        SCOPED_TRACE(onStage ? "on the stage, beside it" : "the art announced");
+        auto stage = make<Stage>();
+        Renderer renderer;
+        std::shared_ptr<DisplayObject> screen;
+        if (onStage) {
+            // Beside the stage, its title set anew after a first frame drew it.
+            screen = stage->addChild(library->build("Titled"));
+            screen->setX(900);
+            renderer.render(*stage);
+            std::dynamic_pointer_cast<TextField>(std::dynamic_pointer_cast<Container>(screen)->childByName("title"))
+                ->setText("Let's cook!");
+            stage->comesIntoViewSoon(screen);
+        } else {
+            stage->artComesIntoViewSoon(library, "Titled");
+        }
+        renderer.render(*stage);
+        while (renderer.prepareWhileIdle()) {}
+        const std::uint64_t before = renderer.textsLaidOutInFrames();
+        if (!onStage) screen = stage->addChild(library->build("Titled"));
+        screen->setX(0);
+        renderer.render(*stage);
+        EXPECT_EQ(renderer.textsLaidOutInFrames(), before) << "the fields were laid out ahead";
+        EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
+    }
+}
+
+TEST(DrawingCache, AFieldSetAgainToWhatItShowsKeepsItsLayout) {
+    auto stage = make<Stage>();
+    auto field = stage->addChild(make<TextField>());
+    field->setText("v1.00");
+    field->setWidth(120);
+    Renderer renderer;
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 1u);
+    field->setText("v1.00");
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 1u) << "the same text lays out the same";
+    field->setText("v1.01");
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.textsLaidOutInFrames(), 2u);
+    EXPECT_EQ(differingPixels(renderer.frame().pixels(), drawnFresh(*stage)), 0);
 }
 
 TEST(DrawingCache, PicturesAskedOfTheWorkerAreFreedWithTheRendererWhateverTheirState) {
