@@ -588,21 +588,24 @@ Matrix poseMatrix(const Keyframe& pose) {
 constexpr long long kHeldPixelsAhead = 256 * 1024;
 
 // The poses of a longer clip's placement that hold still over a run of its
-// frames (a keyframe that does not tween on, shown two frames or more), each
+// frames (a keyframe that does not tween on, or tweens only its place or its
+// alpha, which leave its picture as it is, shown two frames or more), each
 // once by its scale and turn: a jump to a label shows the child at one of
-// them at once. Tweened poses change every frame and are left to the frames.
+// them at once. Poses that scale or turn change every frame and are left to
+// the frames.
 std::vector<Keyframe> heldPoses(const Placement& placement) {
     std::vector<Keyframe> held;
     const auto& keys = placement.keys;
+    auto sameLook = [](const Keyframe& a, const Keyframe& b) {
+        return a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation;
+    };
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const Keyframe& key = keys[k];
         if (key.frame < placement.first || key.frame > placement.last) continue;
-        if (key.tween && k + 1 < keys.size()) continue;
+        if (key.tween && k + 1 < keys.size() && !sameLook(key, keys[k + 1])) continue;
         const int until = k + 1 < keys.size() ? keys[k + 1].frame - 1 : placement.last;
         if (until <= key.frame) continue;  // shown for one frame only
-        const bool seen = std::any_of(held.begin(), held.end(), [&](const Keyframe& h) {
-            return h.scaleX == key.scaleX && h.scaleY == key.scaleY && h.rotation == key.rotation;
-        });
+        const bool seen = std::any_of(held.begin(), held.end(), [&](const Keyframe& h) { return sameLook(h, key); });
         if (!seen) held.push_back(key);
     }
     return held;

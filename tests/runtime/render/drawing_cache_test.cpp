@@ -245,14 +245,17 @@ TEST(DrawingCache, TheArtOfAScreenAboutToOpenIsMadeAheadAndItsFirstFrameDrawsFro
 }
 
 // A bowl-like clip of 30 frames: a turned cup stands still over frames 12–20
-// (the "pour" label), a scaled lid over 21–30 after a tween ends, and a spoon
-// turns all through 2–11 under a tween.
+// (the "pour" label), a scaled lid over 21–30 after a tween ends, butter
+// drops in and fades up over 22–30 (a tween of place and alpha only, which
+// leaves its picture as it is), and a spoon turns all through 2–11 under a
+// tween.
 std::shared_ptr<SymbolLibrary> pouringArt() {
     auto library = make<SymbolLibrary>();
     library->add(SymbolBuilder("Bowl")
                      .frames(30)
                      .label(12, "pour")
                      .label(21, "cover")
+                     .label(22, "drop")
                      .action(1, FrameAction::stop())
                      .place({.content = std::shared_ptr<const Drawing>(tile(80)), .first = 1, .last = 30})
                      .place({.content = std::shared_ptr<const Drawing>(whisk()),
@@ -268,6 +271,10 @@ std::shared_ptr<SymbolLibrary> pouringArt() {
                              .last = 30,
                              .keys = {{.frame = 15, .y = -90, .scaleX = 0.5, .scaleY = 0.5, .tween = true},
                                       {.frame = 21, .y = -30, .scaleX = 1.5, .scaleY = 0.75}}})
+                     .place({.content = std::shared_ptr<const Drawing>(tile(30)),
+                             .first = 22,
+                             .last = 30,
+                             .keys = {{.frame = 22, .y = -110, .alpha = 0.5, .tween = true}, {.frame = 30, .y = 0}}})
                      .build());
     library->add(SymbolBuilder("Kitchen", SymbolKind::Container)
                      .place({.name = "bowl", .content = SymbolRef{"Bowl"}, .keys = {{.frame = 1, .x = 250, .y = 260}}})
@@ -291,13 +298,14 @@ TEST(DrawingCache, ALongerClipsStillPosesAreMadeAheadSoAJumpToALabelDrawsFromThe
         }
         renderer.render(*stage);
         renderer.finishPicturesAhead();
-        // The bowl, the still cup and the lid where its tween ends; not the spoon's turns.
-        EXPECT_EQ(renderer.cachedTransforms(), 3u);
+        // The bowl, the still cup, the lid where its tween ends and the
+        // dropping butter; not the spoon's turns.
+        EXPECT_EQ(renderer.cachedTransforms(), 4u);
         if (!onStage) kitchen = stage->addChild(std::dynamic_pointer_cast<Container>(library->build("Kitchen")));
         kitchen->setX(0);
         auto bowl = std::dynamic_pointer_cast<Clip>(kitchen->childByName("bowl"));
         ASSERT_TRUE(bowl);
-        for (const char* label : {"pour", "cover"}) {
+        for (const char* label : {"pour", "cover", "drop"}) {
             SCOPED_TRACE(label);
             bowl->stopAt(label);
             renderer.render(*stage);
