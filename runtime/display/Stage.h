@@ -47,10 +47,8 @@ public:
     // view soon: the renderer has the pictures of its drawings made ahead, on a
     // worker, at the transforms they have now, so its first frames in view draw
     // from the cache. Changes nothing that is drawn.
-    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) {
-        keepNewest(comingIntoView_);
-        comingIntoView_.push_back(object);
-    }
+    // Its drawings are told their hit shapes may soon be asked for too.
+    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object);
     // Those announced since the last call (the renderer's).
     [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
         return std::exchange(comingIntoView_, {});
@@ -58,16 +56,14 @@ public:
     // Says that the art of a library symbol may soon be built and shown,
     // placed through `where` on the stage (a screen a button leads to): the
     // renderer has the pictures of its first frame's drawings made ahead.
-    // Changes nothing that is drawn.
+    // Changes nothing that is drawn. Its drawings are told their hit shapes
+    // may soon be asked for too (SymbolLibrary::hitShapesComeSoon).
     struct ArtComing {
         std::shared_ptr<const SymbolLibrary> symbols;
         std::string name;
         Matrix where;
     };
-    void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {}) {
-        keepNewest(artComing_);
-        artComing_.push_back({std::move(symbols), std::move(name), where});
-    }
+    void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {});
     // A stage nobody draws keeps only the newest announcements.
     static constexpr std::size_t kKeptAnnouncements = 64;
     [[nodiscard]] std::vector<ArtComing> takeArtComingIntoView() const { return std::exchange(artComing_, {}); }
