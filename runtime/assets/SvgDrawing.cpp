@@ -321,12 +321,17 @@ public:
     }
 
     void ask(std::shared_ptr<SvgDrawing::MaskAhead> job) {
+        bool wake = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
             jobs_.push_back(std::move(job));
+            // A screen's drawings are asked for one after another: the
+            // worker is woken once, and takes them all when it wakes.
+            wake = sleeping_;
+            sleeping_ = false;
         }
-        wake_.notify_one();
+        if (wake) wake_.notify_one();
     }
     void finish() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -338,14 +343,20 @@ private:
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            while (!stop_ && jobs_.empty()) {
+                sleeping_ = true;
+                wake_.wait(lock);
+            }
+            sleeping_ = false;
             if (stop_) return;
-            std::shared_ptr<SvgDrawing::MaskAhead> job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::deque<std::shared_ptr<SvgDrawing::MaskAhead>> taken;
+            taken.swap(jobs_);
             busy_ = true;
             lock.unlock();
-            make(*job);
-            job.reset();
+            for (auto& job : taken) {
+                if (!stop_) make(*job);
+                job.reset();
+            }
             lock.lock();
             busy_ = false;
             if (jobs_.empty()) idle_.notify_all();
@@ -374,7 +385,8 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<std::shared_ptr<SvgDrawing::MaskAhead>> jobs_;
     bool busy_ = false;
-    bool stop_ = false;
+    bool sleeping_ = false;          // waiting for a job: the next one wakes it
+    std::atomic<bool> stop_{false};  // also read between the jobs of a batch
     std::thread thread_;
 };
 
