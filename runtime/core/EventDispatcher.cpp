@@ -13,8 +13,14 @@ std::uint64_t nextListenerOrder() {
 }
 
 bool matches(const EventDispatcher::Listener& l, bool capture, const void* receiverKey,
-             const std::string& functionKey) {
+             const EventDispatcher::FunctionKey& functionKey) {
     return l.capture == capture && l.receiverKey == receiverKey && l.functionKey == functionKey;
+}
+
+EventDispatcher::FunctionKey tokenKey(const ListenerToken& token) {
+    EventDispatcher::FunctionKey key;
+    key.token = token.key;
+    return key;
 }
 
 // A listener whose receiver has been freed can never be called again.
@@ -28,7 +34,7 @@ detail::ListenerCount::~ListenerCount() { --gListeners; }
 std::size_t EventDispatcher::liveListenerCount() { return gListeners; }
 
 void EventDispatcher::addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
-                                  std::string functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
+                                  FunctionKey functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
                                   std::function<void(Event&)> call) {
     auto& list = listeners_[type];
     // Listeners of freed receivers go first, so run-long dispatchers do not
@@ -56,7 +62,7 @@ void EventDispatcher::addListener(const std::string& type, bool capture, int pri
 }
 
 void EventDispatcher::removeListener(const std::string& type, bool capture, const void* receiverKey,
-                                     const std::string& functionKey) {
+                                     const FunctionKey& functionKey) {
     auto found = listeners_.find(type);
     if (found == listeners_.end()) return;
     auto& list = found->second;
@@ -72,7 +78,7 @@ void EventDispatcher::removeListener(const std::string& type, bool capture, cons
 
 const EventDispatcher::Listener* EventDispatcher::findListener(const std::string& type, bool capture,
                                                                const void* receiverKey,
-                                                               const std::string& functionKey) const {
+                                                               const FunctionKey& functionKey) const {
     auto found = listeners_.find(type);
     if (found == listeners_.end()) return nullptr;
     for (const auto& l : found->second)
@@ -87,12 +93,12 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerTo
         owner = token.owner->weak_from_this();
         if (owner.expired()) throw Error("a listener's owner must be owned by a shared_ptr (add listeners in init())");
     }
-    addListener(type, useCapture, priority, token.owner, "token#" + token.key, token.owner != nullptr, std::move(owner),
+    addListener(type, useCapture, priority, token.owner, tokenKey(token), token.owner != nullptr, std::move(owner),
                 std::move(fn));
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const ListenerToken& token, bool useCapture) {
-    removeListener(type, useCapture, token.owner, "token#" + token.key);
+    removeListener(type, useCapture, token.owner, tokenKey(token));
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
