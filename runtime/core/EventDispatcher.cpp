@@ -33,10 +33,20 @@ detail::ListenerCount::~ListenerCount() { --gListeners; }
 
 std::size_t EventDispatcher::liveListenerCount() { return gListeners; }
 
+std::vector<EventDispatcher::TypeList>::iterator EventDispatcher::listOf(const std::string& type) {
+    return std::find_if(listeners_.begin(), listeners_.end(), [&](const TypeList& l) { return l.first == type; });
+}
+
+std::vector<EventDispatcher::TypeList>::const_iterator EventDispatcher::listOf(const std::string& type) const {
+    return std::find_if(listeners_.begin(), listeners_.end(), [&](const TypeList& l) { return l.first == type; });
+}
+
 void EventDispatcher::addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
                                   FunctionKey functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
                                   std::function<void(Event&)> call) {
-    auto& list = listeners_[type];
+    auto ofType = listOf(type);
+    if (ofType == listeners_.end()) ofType = listeners_.insert(listeners_.end(), {type, {}});
+    auto& list = ofType->second;
     // Listeners of freed receivers go first, so run-long dispatchers do not
     // collect them (a snapshot under way keeps its own references).
     std::erase_if(list, [](const ListenerPtr& l) {
@@ -63,7 +73,7 @@ void EventDispatcher::addListener(const std::string& type, bool capture, int pri
 
 void EventDispatcher::removeListener(const std::string& type, bool capture, const void* receiverKey,
                                      const FunctionKey& functionKey) {
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return;
     auto& list = found->second;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -79,7 +89,7 @@ void EventDispatcher::removeListener(const std::string& type, bool capture, cons
 const EventDispatcher::Listener* EventDispatcher::findListener(const std::string& type, bool capture,
                                                                const void* receiverKey,
                                                                const FunctionKey& functionKey) const {
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return nullptr;
     for (const auto& l : found->second)
         if (matches(*l, capture, receiverKey, functionKey) && !receiverGone(*l)) return l.get();
@@ -102,7 +112,7 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return false;
     return std::any_of(found->second.begin(), found->second.end(),
                        [](const ListenerPtr& l) { return !receiverGone(*l); });
@@ -122,7 +132,7 @@ void EventDispatcher::destroy() {
 
 std::vector<EventDispatcher::ListenerPtr> EventDispatcher::snapshot(const std::string& type, bool capture) const {
     std::vector<ListenerPtr> out;
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return out;
     for (const auto& l : found->second)
         if (l->capture == capture) out.push_back(l);

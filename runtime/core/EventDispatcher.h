@@ -148,7 +148,12 @@ private:
     [[nodiscard]] const Listener* findListener(const std::string& type, bool capture, const void* receiverKey,
                                                const FunctionKey& functionKey) const;
 
-    std::unordered_map<std::string, std::vector<ListenerPtr>> listeners_;
+    // By event type, in the order first added: a dispatcher has listeners of a
+    // few types at most, found faster by comparing than by hashing.
+    using TypeList = std::pair<std::string, std::vector<ListenerPtr>>;
+    [[nodiscard]] std::vector<TypeList>::iterator listOf(const std::string& type);
+    [[nodiscard]] std::vector<TypeList>::const_iterator listOf(const std::string& type) const;
+    std::vector<TypeList> listeners_;
 };
 
 }  // namespace rt
