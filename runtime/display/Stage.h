@@ -47,7 +47,8 @@ public:
     // view soon: the renderer has the pictures of its drawings made ahead, on a
     // worker, at the transforms they have now, so its first frames in view draw
     // from the cache. Changes nothing that is drawn.
-    // Its drawings are told their hit shapes may soon be asked for too.
+    // Its drawings are told their hit shapes may soon be asked for too, a tick
+    // later (tellHitShapesComing).
     void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object);
     // Those announced since the last call (the renderer's).
     [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
@@ -57,7 +58,7 @@ public:
     // placed through `where` on the stage (a screen a button leads to): the
     // renderer has the pictures of its first frame's drawings made ahead.
     // Changes nothing that is drawn. Its drawings are told their hit shapes
-    // may soon be asked for too (SymbolLibrary::hitShapesComeSoon).
+    // may soon be asked for too, a tick later (tellHitShapesComing).
     struct ArtComing {
         std::shared_ptr<const SymbolLibrary> symbols;
         std::string name;
@@ -67,6 +68,11 @@ public:
     // A stage nobody draws keeps only the newest announcements.
     static constexpr std::size_t kKeptAnnouncements = 64;
     [[nodiscard]] std::vector<ArtComing> takeArtComingIntoView() const { return std::exchange(artComing_, {}); }
+    // Tells the drawings of what was said to come in the tick before this one
+    // that their hit shapes may soon be asked for; the input driver calls it
+    // once a tick, so the tick that says it (often one that builds a screen)
+    // does not also pay for it.
+    void tellHitShapesComing();
 
 private:
     friend class Container;
@@ -84,6 +90,13 @@ private:
     std::weak_ptr<InteractiveObject> focus_;
     mutable std::vector<std::weak_ptr<const DisplayObject>> comingIntoView_;
     mutable std::vector<ArtComing> artComing_;
+    struct HitShapesComing {
+        std::shared_ptr<const SymbolLibrary> symbols;  // a symbol of it by name, or else
+        std::string name;
+        std::weak_ptr<const DisplayObject> object;  // an object's subtree
+    };
+    std::vector<HitShapesComing> hitShapesSaid_;  // in this tick
+    std::vector<HitShapesComing> hitShapesDue_;   // in the tick before
 };
 
 }  // namespace rt
