@@ -559,6 +559,11 @@ std::shared_ptr<SvgDrawing> SvgDrawing::makeMaskAhead(const MaskAhead& job) {
         });
         if (!answered) (void)made->hitBand(band);
     }
+    // Its documents are let go here: freeing one on the drawing's thread, at
+    // its first hit test, would cost about what was saved.
+    made->opaqueHandle_.reset();
+    made->opaqueTried_ = false;
+    made->handle_->rsvg.reset();
     return made;
 }
 
