@@ -13,8 +13,14 @@ std::uint64_t nextListenerOrder() {
 }
 
 bool matches(const EventDispatcher::Listener& l, bool capture, const void* receiverKey,
-             const std::string& functionKey) {
+             const EventDispatcher::FunctionKey& functionKey) {
     return l.capture == capture && l.receiverKey == receiverKey && l.functionKey == functionKey;
+}
+
+EventDispatcher::FunctionKey tokenKey(const ListenerToken& token) {
+    EventDispatcher::FunctionKey key;
+    key.token = token.key;
+    return key;
 }
 
 // A listener whose receiver has been freed can never be called again.
@@ -27,10 +33,20 @@ detail::ListenerCount::~ListenerCount() { --gListeners; }
 
 std::size_t EventDispatcher::liveListenerCount() { return gListeners; }
 
+std::vector<EventDispatcher::TypeList>::iterator EventDispatcher::listOf(const std::string& type) {
+    return std::find_if(listeners_.begin(), listeners_.end(), [&](const TypeList& l) { return l.first == type; });
+}
+
+std::vector<EventDispatcher::TypeList>::const_iterator EventDispatcher::listOf(const std::string& type) const {
+    return std::find_if(listeners_.begin(), listeners_.end(), [&](const TypeList& l) { return l.first == type; });
+}
+
 void EventDispatcher::addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
-                                  std::string functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
+                                  FunctionKey functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
                                   std::function<void(Event&)> call) {
-    auto& list = listeners_[type];
+    auto ofType = listOf(type);
+    if (ofType == listeners_.end()) ofType = listeners_.insert(listeners_.end(), {type, {}});
+    auto& list = ofType->second;
     // Listeners of freed receivers go first, so run-long dispatchers do not
     // collect them (a snapshot under way keeps its own references).
     std::erase_if(list, [](const ListenerPtr& l) {
@@ -56,8 +72,8 @@ void EventDispatcher::addListener(const std::string& type, bool capture, int pri
 }
 
 void EventDispatcher::removeListener(const std::string& type, bool capture, const void* receiverKey,
-                                     const std::string& functionKey) {
-    auto found = listeners_.find(type);
+                                     const FunctionKey& functionKey) {
+    auto found = listOf(type);
     if (found == listeners_.end()) return;
     auto& list = found->second;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -72,8 +88,8 @@ void EventDispatcher::removeListener(const std::string& type, bool capture, cons
 
 const EventDispatcher::Listener* EventDispatcher::findListener(const std::string& type, bool capture,
                                                                const void* receiverKey,
-                                                               const std::string& functionKey) const {
-    auto found = listeners_.find(type);
+                                                               const FunctionKey& functionKey) const {
+    auto found = listOf(type);
     if (found == listeners_.end()) return nullptr;
     for (const auto& l : found->second)
         if (matches(*l, capture, receiverKey, functionKey) && !receiverGone(*l)) return l.get();
@@ -87,16 +103,16 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerTo
         owner = token.owner->weak_from_this();
         if (owner.expired()) throw Error("a listener's owner must be owned by a shared_ptr (add listeners in init())");
     }
-    addListener(type, useCapture, priority, token.owner, "token#" + token.key, token.owner != nullptr, std::move(owner),
+    addListener(type, useCapture, priority, token.owner, tokenKey(token), token.owner != nullptr, std::move(owner),
                 std::move(fn));
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const ListenerToken& token, bool useCapture) {
-    removeListener(type, useCapture, token.owner, "token#" + token.key);
+    removeListener(type, useCapture, token.owner, tokenKey(token));
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return false;
     return std::any_of(found->second.begin(), found->second.end(),
                        [](const ListenerPtr& l) { return !receiverGone(*l); });
@@ -116,7 +132,7 @@ void EventDispatcher::destroy() {
 
 std::vector<EventDispatcher::ListenerPtr> EventDispatcher::snapshot(const std::string& type, bool capture) const {
     std::vector<ListenerPtr> out;
-    auto found = listeners_.find(type);
+    auto found = listOf(type);
     if (found == listeners_.end()) return out;
     for (const auto& l : found->second)
         if (l->capture == capture) out.push_back(l);

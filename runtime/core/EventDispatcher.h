@@ -9,6 +9,7 @@
 // dispatchEvent takes every snapshot it needs (every object on the path, every
 // phase) when it starts: listeners added meanwhile are not called in it, and
 // listeners removed meanwhile are not called either.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -46,13 +47,24 @@ struct ListenerCount {
 
 class EventDispatcher : public Object {
 public:
+    // What names a listener within its receiver: a member function (its
+    // pointer's type and bytes) or a lambda listener's key.
+    struct FunctionKey {
+        const std::type_info* type = nullptr;  // null for a lambda listener
+        std::array<unsigned char, 2 * sizeof(void*)> member{};
+        std::string token;
+        [[nodiscard]] bool operator==(const FunctionKey& other) const {
+            const bool sameType = type == other.type || (type && other.type && *type == *other.type);
+            return sameType && member == other.member && token == other.token;
+        }
+    };
     struct Listener {
         std::string type;
         bool capture = false;
         int priority = 0;
         std::uint64_t order = 0;
         const void* receiverKey = nullptr;
-        std::string functionKey;
+        FunctionKey functionKey;
         bool hasReceiver = false;
         std::weak_ptr<Object> receiver;
         std::function<void(Event&)> call;
@@ -122,20 +134,26 @@ protected:
 
 private:
     template <class M>
-    static std::string memberKey(M member) {
-        std::string key(typeid(M).name());
-        key.push_back('#');
-        key.append(reinterpret_cast<const char*>(&member), sizeof(member));
+    static FunctionKey memberKey(M member) {
+        static_assert(sizeof(M) <= sizeof(FunctionKey::member), "a member function pointer fits the key");
+        FunctionKey key;
+        key.type = &typeid(M);
+        std::memcpy(key.member.data(), &member, sizeof(member));
         return key;
     }
     void addListener(const std::string& type, bool capture, int priority, const void* receiverKey,
-                     std::string functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
+                     FunctionKey functionKey, bool hasReceiver, std::weak_ptr<Object> receiver,
                      std::function<void(Event&)> call);
-    void removeListener(const std::string& type, bool capture, const void* receiverKey, const std::string& functionKey);
+    void removeListener(const std::string& type, bool capture, const void* receiverKey, const FunctionKey& functionKey);
     [[nodiscard]] const Listener* findListener(const std::string& type, bool capture, const void* receiverKey,
-                                               const std::string& functionKey) const;
+                                               const FunctionKey& functionKey) const;
 
-    std::unordered_map<std::string, std::vector<ListenerPtr>> listeners_;
+    // By event type, in the order first added: a dispatcher has listeners of a
+    // few types at most, found faster by comparing than by hashing.
+    using TypeList = std::pair<std::string, std::vector<ListenerPtr>>;
+    [[nodiscard]] std::vector<TypeList>::iterator listOf(const std::string& type);
+    [[nodiscard]] std::vector<TypeList>::const_iterator listOf(const std::string& type) const;
+    std::vector<TypeList> listeners_;
 };
 
 }  // namespace rt

@@ -35,10 +35,11 @@ Clip::Clip() {
         playing_ = totalFrames_ > 1;
         initialActionPending_ = true;
     }
-    actions_.assign(static_cast<std::size_t>(totalFrames_), std::monostate{});
-    if (symbol_)
-        for (const auto& [frame, action] : symbol_->actions)
-            if (frame >= 1 && frame <= totalFrames_) actions_[static_cast<std::size_t>(frame - 1)] = action;
+    if (symbol_) {
+        actions_.reserve(symbol_->actions.size());
+        for (const auto& [frame, action] : symbol_->actions)  // in frame order
+            if (frame >= 1 && frame <= totalFrames_) actions_.emplace_back(frame, action);
+    }
 }
 
 Clip::~Clip() = default;
@@ -56,7 +57,7 @@ void Clip::init() {
 void Clip::destroy() {
     if (isDestroyed()) return;
     playing_ = false;
-    std::fill(actions_.begin(), actions_.end(), Action{});
+    actions_.clear();
     timeline_.clear();
     Sprite::destroy();
 }
@@ -117,7 +118,9 @@ int Clip::frameOf(const std::string& label) const {
 
 void Clip::runAction(int frame) {
     if (frame < 1 || frame > totalFrames_ || isDestroyed()) return;
-    const Action action = actions_[static_cast<std::size_t>(frame - 1)];  // it may replace itself
+    const Action* found = actionOn(frame);
+    if (!found) return;
+    const Action action = *found;  // it may replace itself
     if (const auto* fn = std::get_if<std::function<void()>>(&action)) {
         (*fn)();
         return;
@@ -229,14 +232,26 @@ std::optional<int> Clip::frameOfLabel(const std::string& label) const {
     return symbol_ ? symbol_->frameOfLabel(label) : std::nullopt;
 }
 
+const Clip::Action* Clip::actionOn(int frame) const {
+    const auto at = std::lower_bound(actions_.begin(), actions_.end(), frame,
+                                     [](const auto& entry, int f) { return entry.first < f; });
+    return at != actions_.end() && at->first == frame ? &at->second : nullptr;
+}
+
+Clip::Action& Clip::actionSlot(int frame) {
+    auto at = std::lower_bound(actions_.begin(), actions_.end(), frame,
+                               [](const auto& entry, int f) { return entry.first < f; });
+    if (at == actions_.end() || at->first != frame) at = actions_.insert(at, {frame, std::monostate{}});
+    return at->second;
+}
+
 void Clip::setFrameAction(int frame, std::function<void()> action) {
     if (frame < 1 || frame > totalFrames_) return;
-    auto& slot = actions_[static_cast<std::size_t>(frame - 1)];
     if (!action) {
-        slot = std::monostate{};
+        clearFrameAction(frame);
         return;
     }
-    slot = action;
+    actionSlot(frame) = action;
     if (frame == currentFrame_) {
         initialActionPending_ = false;
         action();
@@ -244,12 +259,12 @@ void Clip::setFrameAction(int frame, std::function<void()> action) {
 }
 
 void Clip::clearFrameAction(int frame) {
-    if (frame >= 1 && frame <= totalFrames_) actions_[static_cast<std::size_t>(frame - 1)] = std::monostate{};
+    std::erase_if(actions_, [frame](const auto& entry) { return entry.first == frame; });
 }
 
 bool Clip::hasFrameAction(int frame) const {
-    return frame >= 1 && frame <= totalFrames_ &&
-           !std::holds_alternative<std::monostate>(actions_[static_cast<std::size_t>(frame - 1)]);
+    const Action* found = frame >= 1 && frame <= totalFrames_ ? actionOn(frame) : nullptr;
+    return found && !std::holds_alternative<std::monostate>(*found);
 }
 
 }  // namespace rt

@@ -104,6 +104,9 @@ private:
     void gotoFrame(int frame);
     int frameOf(const std::string& label) const;  // throws when missing
     void runAction(int frame);
+    // The action of a frame, none when it has none; the slot of one, made when missing.
+    [[nodiscard]] const Action* actionOn(int frame) const;
+    Action& actionSlot(int frame);
     void updateChildren();
     void applyPose(DisplayObject& child, const Placement& placement, int frame) const;
     [[nodiscard]] bool ownsTimelineChild(const TimelineChild& t) const;
@@ -116,9 +119,9 @@ private:
     int currentFrame_ = 1;
     bool playing_ = false;
     bool initialActionPending_ = false;
-    std::uint64_t frameSerial_ = 0;        // raised on every frame entered: a nested goto supersedes the outer one
-    std::vector<Action> actions_;          // index frame − 1
-    std::vector<TimelineChild> timeline_;  // live spans, by depth
+    std::uint64_t frameSerial_ = 0;  // raised on every frame entered: a nested goto supersedes the outer one
+    std::vector<std::pair<int, Action>> actions_;  // by frame; only the frames that have one
+    std::vector<TimelineChild> timeline_;          // live spans, by depth
 };
 
 }  // namespace rt

@@ -302,6 +302,23 @@ TEST(ClipActions, AuthoredActionsRunOnEntryAndFrameOnesAtBuild) {
     EXPECT_TRUE(upload->isPlaying());
 }
 
+TEST(ClipActions, ActionsSetOutOfOrderAmongAuthoredOnesRunOnTheirOwnFramesOnly) {
+    auto library = make<SymbolLibrary>();
+    library->add(
+        SymbolBuilder("Strip").frames(12).action(3, FrameAction::play()).action(9, FrameAction::play()).build());
+    auto clip = std::dynamic_pointer_cast<Clip>(library->build("Strip"));
+    std::vector<int> entered;
+    for (int frame : {11, 2, 7, 3}) clip->setFrameAction(frame, [&entered, frame] { entered.push_back(frame); });
+    clip->setFrameAction(5, [] {});
+    clip->setFrameAction(5, nullptr);  // an empty action clears the slot
+    clip->clearFrameAction(9);         // and an authored one can be cleared
+    for (int frame = 1; frame <= 12; ++frame)
+        EXPECT_EQ(clip->hasFrameAction(frame), frame == 2 || frame == 3 || frame == 7 || frame == 11) << frame;
+    for (int i = 0; i < 11; ++i) Clip::advanceAll();
+    EXPECT_EQ(clip->currentFrame(), 12);
+    EXPECT_EQ(entered, (std::vector<int>{2, 3, 7, 11})) << "frame 3's own action replaced the authored play";
+}
+
 TEST(ClipActions, AOneFrameClipNeverReentersItsFrame) {
     auto library = make<SymbolLibrary>();
     library->add(SymbolBuilder("Still").build());
