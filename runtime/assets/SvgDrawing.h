@@ -16,12 +16,9 @@
 // neighbours') makes its mask whole at once. Cells wholly inside a plain
 // opaque rectangle, circle or ellipse drawn straight on the document (a
 // screen's backdrop, a round button) are hit whatever lies over them, so they
-// are answered without a band. A drawing whose hit shape is said to come soon
-// has its whole mask made ahead on a worker thread, from a document of the
-// worker's own, and takes it at its first hit test if it is ready by then.
+// are answered without a band.
 #include <cairo.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,16 +64,6 @@ public:
     [[nodiscard]] bool hits(Point local) const override;
     // The hit mask's whole cells, which may reach past the ink extent.
     [[nodiscard]] Rect hitBounds() const override;
-    // Asks the mask worker for every band of the mask (those a plain opaque
-    // shape answers whole left out), unless the mask has been started, is
-    // asked already, or is larger than kMaxMaskAheadCells. The answers are
-    // those of bands made here, point for point.
-    void hitShapeComesSoon() const override;
-    static constexpr long long kMaxMaskAheadCells = 1ll << 20;
-    // Waits until the mask worker has nothing left to do (tests).
-    static void finishHitMasksAhead();
-    // Bands rendered for the hit tests of drawings in use (not by the worker), in all.
-    [[nodiscard]] static std::size_t hitBandsRendered();
 
     // Draws into cr in the drawing's coordinates under cr's current transform.
     // Leaves cr's state as it found it.
@@ -111,11 +98,7 @@ public:
     void setSolidRectsAnswer(bool on) { solidRectsAnswer_ = on; }
 
 private:
-    struct Handle;     // the parsed document (librsvg)
-    struct MaskAhead;  // a mask asked of the worker, and what it made
-    friend class HitMaskWorker;
-    [[nodiscard]] static std::shared_ptr<SvgDrawing> makeMaskAhead(const MaskAhead& job);
-    bool takeMaskAhead() const;
+    struct Handle;  // the parsed document (librsvg)
 
     struct HitTile {
         std::vector<std::uint8_t> cells;  // tileSide_ rows of the mask's width, fewer at its foot
@@ -145,8 +128,6 @@ private:
     bool solidRectsAnswer_ = true;
     mutable std::vector<Rect> solidRects_;  // surely covered by plain opaque shapes, inside the viewport
     mutable std::unordered_map<int, HitTile> tiles_;
-    mutable std::shared_ptr<MaskAhead> ahead_;  // asked of the worker, not yet taken
-    bool madeAhead_ = false;                    // the worker's copy: its bands are not counted
 };
 
 }  // namespace rt

@@ -239,10 +239,7 @@ void InputDriver::textInput(const std::string& utf8) {
 
 // --- Once per tick ---
 
-void InputDriver::endOfTick() {
-    refresh();
-    stage_->tellHitShapesComing();
-}
+void InputDriver::endOfTick() { refresh(); }
 
 void InputDriver::placeDragged() { Sprite::placeDragged(); }
 
