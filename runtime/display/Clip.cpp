@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
@@ -241,7 +242,8 @@ const Clip::Action* Clip::actionOn(int frame) const {
 Clip::Action& Clip::actionSlot(int frame) {
     auto at = std::lower_bound(actions_.begin(), actions_.end(), frame,
                                [](const auto& entry, int f) { return entry.first < f; });
-    if (at == actions_.end() || at->first != frame) at = actions_.insert(at, {frame, std::monostate{}});
+    if (at == actions_.end() || at->first != frame)
+        at = actions_.emplace(at, std::piecewise_construct, std::forward_as_tuple(frame), std::forward_as_tuple());
     return at->second;
 }
 
