@@ -587,6 +587,12 @@ Matrix poseMatrix(const Keyframe& pose) {
 // pictures wait in memory until shown (this is 1 MB of them).
 constexpr long long kHeldPixelsAhead = 256 * 1024;
 
+// Whether two poses show a drawing through the same picture: the same scale
+// and turn, wherever they place it and however faded.
+bool sameLook(const Keyframe& a, const Keyframe& b) {
+    return a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation;
+}
+
 // The poses of a longer clip's placement that hold still over a run of its
 // frames (a keyframe that does not tween on, or tweens only its place or its
 // alpha, which leave its picture as it is, shown two frames or more), each
@@ -596,9 +602,6 @@ constexpr long long kHeldPixelsAhead = 256 * 1024;
 std::vector<Keyframe> heldPoses(const Placement& placement) {
     std::vector<Keyframe> held;
     const auto& keys = placement.keys;
-    auto sameLook = [](const Keyframe& a, const Keyframe& b) {
-        return a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation;
-    };
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const Keyframe& key = keys[k];
         if (key.frame < placement.first || key.frame > placement.last) continue;
@@ -662,9 +665,7 @@ void Painter::picturesAhead(const SymbolLibrary& symbols, const std::string& nam
                 if (placement->first == 1 || everyFrame) poses.push_back(poseAt(*placement, placement->first));
                 if (!everyFrame)
                     for (const Keyframe& pose : heldPoses(*placement))
-                        if (poses.empty() || pose.scaleX != poses[0].scaleX || pose.scaleY != poses[0].scaleY ||
-                            pose.rotation != poses[0].rotation)
-                            poses.push_back(pose);
+                        if (poses.empty() || !sameLook(pose, poses[0])) poses.push_back(pose);
                 for (std::size_t p = 0; p < poses.size(); ++p) {
                     const Matrix device = m * poseMatrix(poses[p]);
                     const bool later = still || (!everyFrame && (p > 0 || placement->first != 1));
