@@ -3,11 +3,16 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <thread>
 
 #include "runtime/core/Error.h"
 
@@ -17,6 +22,8 @@ namespace {
 
 // Rows rendered above and below a band of the hit mask and thrown away.
 constexpr int kTileBorder = 8;
+
+std::atomic<std::size_t> bandsRendered{0};
 
 struct GErrorText {
     GError* error = nullptr;
@@ -278,6 +285,111 @@ struct SvgDrawing::Handle {
     [[nodiscard]] const std::string& document() const { return resized ? *resized : *text; }
 };
 
+// A mask asked of the worker: what the drawing's own mask starts from, copied
+// on the drawing's thread, and the copy the worker made it in.
+struct SvgDrawing::MaskAhead {
+    enum State { Waiting, Working, Ready, Dropped };
+    std::atomic<int> state{Waiting};
+    std::string id;
+    std::shared_ptr<const std::string> text, resized;
+    double viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
+    Rect bounds;
+    int tileCells = kHitTileCells;
+    bool solidRectsAnswer = true;
+    std::shared_ptr<SvgDrawing> made;  // written before Ready, read after it
+};
+
+// One thread making hit masks, the oldest asked first. A drawing takes what it
+// made only if it is ready at the drawing's first hit test; a drawing that
+// starts its mask sooner drops its job.
+class HitMaskWorker {
+public:
+    static HitMaskWorker& instance() {
+        static HitMaskWorker worker;
+        return worker;
+    }
+    HitMaskWorker(const HitMaskWorker&) = delete;
+    HitMaskWorker& operator=(const HitMaskWorker&) = delete;
+    ~HitMaskWorker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void ask(std::shared_ptr<SvgDrawing::MaskAhead> job) {
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            jobs_.push_back(std::move(job));
+            // A screen's drawings are asked for one after another: the
+            // worker is woken once, and takes them all when it wakes.
+            wake = sleeping_;
+            sleeping_ = false;
+        }
+        if (wake) wake_.notify_one();
+    }
+    void finish() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+
+private:
+    HitMaskWorker() = default;
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            while (!stop_ && jobs_.empty()) {
+                sleeping_ = true;
+                wake_.wait(lock);
+            }
+            sleeping_ = false;
+            if (stop_) return;
+            std::deque<std::shared_ptr<SvgDrawing::MaskAhead>> taken;
+            taken.swap(jobs_);
+            busy_ = true;
+            lock.unlock();
+            for (auto& job : taken) {
+                if (!stop_) make(*job);
+                job.reset();
+            }
+            lock.lock();
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
+        }
+    }
+    static void make(SvgDrawing::MaskAhead& job) {
+        int waiting = SvgDrawing::MaskAhead::Waiting;
+        if (!job.state.compare_exchange_strong(waiting, SvgDrawing::MaskAhead::Working)) return;
+        std::shared_ptr<SvgDrawing> made;
+        try {
+            made = SvgDrawing::makeMaskAhead(job);
+        } catch (...) {
+            // Left to the drawing's own first hit test, which meets the same fault.
+        }
+        if (!made) {
+            job.state.store(SvgDrawing::MaskAhead::Dropped);
+            return;
+        }
+        job.made = std::move(made);
+        int working = SvgDrawing::MaskAhead::Working;
+        if (!job.state.compare_exchange_strong(working, SvgDrawing::MaskAhead::Ready, std::memory_order_acq_rel))
+            job.made.reset();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::shared_ptr<SvgDrawing::MaskAhead>> jobs_;
+    bool busy_ = false;
+    bool sleeping_ = false;          // waiting for a job: the next one wakes it
+    std::atomic<bool> stop_{false};  // also read between the jobs of a batch
+    std::thread thread_;
+};
+
 std::shared_ptr<SvgDrawing> SvgDrawing::fromSvg(std::string id, std::string svgText) {
     return fromSvg(std::move(id), std::move(svgText), true);
 }
@@ -363,7 +475,9 @@ void SvgDrawing::adoptCheckOf(const SvgDrawing& same) {
     bounds_ = same.bounds_;
 }
 
-SvgDrawing::~SvgDrawing() = default;
+SvgDrawing::~SvgDrawing() {
+    if (ahead_) ahead_->state.store(MaskAhead::Dropped);
+}
 
 const std::string& SvgDrawing::svgText() const { return *handle_->text; }
 
@@ -389,8 +503,102 @@ void SvgDrawing::render(cairo_t* cr) const {
     cairo_restore(cr);
 }
 
+void SvgDrawing::hitShapeComesSoon() const {
+    if (maskStarted_ || ahead_ || madeAhead_ || !handle_->text) return;
+    // A drawing that holds text is left to its first hit test: laying the text
+    // out on the worker would give that thread fonts of its own, about a
+    // megabyte kept for the whole run.
+    if (handle_->document().find("<text") != std::string::npos) return;
+    const MaskGrid grid = maskGridFor(bounds_);
+    if (grid.width <= 0 || grid.height <= 0 ||
+        static_cast<long long>(grid.width) * static_cast<long long>(grid.height) > kMaxMaskAheadCells)
+        return;
+    auto job = std::make_shared<MaskAhead>();
+    job->id = id_;
+    job->text = handle_->text;
+    job->resized = handle_->resized;
+    job->viewX = viewX_;
+    job->viewY = viewY_;
+    job->viewWidth = viewWidth_;
+    job->viewHeight = viewHeight_;
+    job->bounds = bounds_;
+    job->tileCells = tileCells_;
+    job->solidRectsAnswer = solidRectsAnswer_;
+    ahead_ = job;
+    HitMaskWorker::instance().ask(std::move(job));
+}
+
+void SvgDrawing::finishHitMasksAhead() { HitMaskWorker::instance().finish(); }
+
+std::size_t SvgDrawing::hitBandsRendered() { return bandsRendered.load(); }
+
+// On the worker: a drawing of the same text over a document of its own, with
+// the mask started and every band made that a plain opaque shape does not
+// answer whole. Nothing of it is shared with the drawing but the texts.
+std::shared_ptr<SvgDrawing> SvgDrawing::makeMaskAhead(const MaskAhead& job) {
+    auto made = std::make_shared<SvgDrawing>(Key{}, job.id, std::string(), false);
+    made->madeAhead_ = true;
+    made->handle_->text = job.text;
+    made->handle_->resized = job.resized;
+    made->viewX_ = job.viewX;
+    made->viewY_ = job.viewY;
+    made->viewWidth_ = job.viewWidth;
+    made->viewHeight_ = job.viewHeight;
+    made->bounds_ = job.bounds;
+    made->tileCells_ = job.tileCells;
+    made->solidRectsAnswer_ = job.solidRectsAnswer;
+    made->startHitMask();
+    if (made->unreadable_ || made->maskWidth_ <= 0 || made->maskHeight_ <= 0) return made;
+    // A plain drawing is tested against its own document.
+    if (!made->mayHide_) made->handle_->rsvg = parseHandle(job.id, made->handle_->document());
+    const int bands = (made->maskHeight_ + made->tileSide_ - 1) / made->tileSide_;
+    for (int band = 0; band < bands; ++band) {
+        // A band every cell of which one solid shape covers is never looked at.
+        const double top = made->maskY_ + band * made->tileSide_ * made->maskCell_;
+        const double bottom =
+            made->maskY_ + std::min(made->maskHeight_, (band + 1) * made->tileSide_) * made->maskCell_;
+        const double left = made->maskX_, right = made->maskX_ + made->maskWidth_ * made->maskCell_;
+        const bool answered = std::any_of(made->solidRects_.begin(), made->solidRects_.end(), [&](const Rect& r) {
+            return r.left() <= left && r.top() <= top && right <= r.right() && bottom <= r.bottom();
+        });
+        if (!answered) (void)made->hitBand(band);
+    }
+    // Its documents are let go here: freeing one on the drawing's thread, at
+    // its first hit test, would cost about what was saved.
+    made->opaqueHandle_.reset();
+    made->opaqueTried_ = false;
+    made->handle_->rsvg.reset();
+    return made;
+}
+
+// Takes the mask the worker made, if it is ready and made as this drawing's
+// own would be; else the job is dropped and the mask is made here.
+bool SvgDrawing::takeMaskAhead() const {
+    if (!ahead_) return false;
+    const std::shared_ptr<MaskAhead> job = std::move(ahead_);
+    ahead_.reset();
+    if (job->state.exchange(MaskAhead::Dropped, std::memory_order_acq_rel) != MaskAhead::Ready) return false;
+    SvgDrawing& made = *job->made;
+    if (made.tileCells_ != tileCells_ || made.solidRectsAnswer_ != solidRectsAnswer_) return false;
+    maskStarted_ = true;
+    maskX_ = made.maskX_;
+    maskY_ = made.maskY_;
+    maskCell_ = made.maskCell_;
+    maskWidth_ = made.maskWidth_;
+    maskHeight_ = made.maskHeight_;
+    tileSide_ = made.tileSide_;
+    mayHide_ = made.mayHide_;
+    unreadable_ = made.unreadable_;
+    solidRects_ = std::move(made.solidRects_);
+    tiles_ = std::move(made.tiles_);
+    // A band left out is made here, from this drawing's own documents.
+    opaqueTried_ = false;
+    opaqueHandle_.reset();
+    return true;
+}
+
 bool SvgDrawing::hits(Point local) const {
-    if (!maskStarted_) startHitMask();
+    if (!maskStarted_ && !takeMaskAhead()) startHitMask();
     if (unreadable_ || maskWidth_ <= 0 || maskHeight_ <= 0) return false;
     const double fx = std::floor((local.x - maskX_) / maskCell_);
     const double fy = std::floor((local.y - maskY_) / maskCell_);
@@ -404,9 +612,10 @@ bool SvgDrawing::hits(Point local) const {
             cell.bottom() <= solid.bottom())
             return true;
     const HitTile& band = hitBand(y / tileSide_);
-    if (band.cells.empty()) return false;
-    return band.cells[static_cast<std::size_t>(y % tileSide_) * static_cast<std::size_t>(maskWidth_) +
-                      static_cast<std::size_t>(x)] != 0;
+    if (band.bits.empty()) return false;
+    const std::size_t bit =
+        static_cast<std::size_t>(y % tileSide_) * static_cast<std::size_t>(maskWidth_) + static_cast<std::size_t>(x);
+    return ((band.bits[bit / 64] >> (bit % 64)) & 1U) != 0;
 }
 
 Rect SvgDrawing::hitBounds() const {
@@ -506,6 +715,7 @@ const SvgDrawing::HitTile& SvgDrawing::hitBand(int band) const {
     if (!made) return tile;
     if (!opaqueTried_) makeOpaqueHandle();
     if (opaqueHandle_ == nullptr) return tile;
+    if (!madeAhead_) ++bandsRendered;
 
     // A band spans the mask's whole width, so no shape is cut at its left or
     // right, and is rendered with a few rows more above and below it. Cutting
@@ -535,12 +745,15 @@ const SvgDrawing::HitTile& SvgDrawing::hitBand(int band) const {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const int width = maskWidth_;
-    tile.cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    tile.bits.assign((cells + 63) / 64, 0);
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(first + y - top) * stride;
+        const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
-            tile.cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                row[x] >= 128 ? 1 : 0;
+            if (row[x] < 128) continue;
+            const std::size_t bit = start + static_cast<std::size_t>(x);
+            tile.bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
         }
     }
     cairo_surface_destroy(surface);

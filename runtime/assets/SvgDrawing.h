@@ -5,9 +5,9 @@
 // holder's origin, so art is drawn where it shows (a viewBox that starts at
 // negative coordinates puts art left of and above the origin). librsvg draws
 // it; the hit shape is a lazily made mask of every fill and stroke at full
-// opacity, one byte a unit square (hit when at least half covered), so a fill
+// opacity, one bit a unit square (hit when at least half covered), so a fill
 // of zero opacity is a hit-only area. A drawing too large for the mask's pixel
-// budget gets a coarser mask: one byte a square of several units a side, hit
+// budget gets a coarser mask: one bit a square of several units a side, hit
 // when at least half covered, so its memory stays bounded whatever the size.
 // The mask is made band by band, a band of rows at the first test inside it,
 // each from the drawing rendered into that band alone, so a click on a
@@ -16,9 +16,12 @@
 // neighbours') makes its mask whole at once. Cells wholly inside a plain
 // opaque rectangle, circle or ellipse drawn straight on the document (a
 // screen's backdrop, a round button) are hit whatever lies over them, so they
-// are answered without a band.
+// are answered without a band. A drawing whose hit shape is said to come soon
+// has its whole mask made ahead on a worker thread, from a document of the
+// worker's own, and takes it at its first hit test if it is ready by then.
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +67,16 @@ public:
     [[nodiscard]] bool hits(Point local) const override;
     // The hit mask's whole cells, which may reach past the ink extent.
     [[nodiscard]] Rect hitBounds() const override;
+    // Asks the mask worker for every band of the mask (those a plain opaque
+    // shape answers whole left out), unless the mask has been started, is
+    // asked already, or is larger than kMaxMaskAheadCells. The answers are
+    // those of bands made here, point for point.
+    void hitShapeComesSoon() const override;
+    static constexpr long long kMaxMaskAheadCells = 1ll << 20;
+    // Waits until the mask worker has nothing left to do (tests).
+    static void finishHitMasksAhead();
+    // Bands rendered for the hit tests of drawings in use (not by the worker), in all.
+    [[nodiscard]] static std::size_t hitBandsRendered();
 
     // Draws into cr in the drawing's coordinates under cr's current transform.
     // Leaves cr's state as it found it.
@@ -98,10 +111,15 @@ public:
     void setSolidRectsAnswer(bool on) { solidRectsAnswer_ = on; }
 
 private:
-    struct Handle;  // the parsed document (librsvg)
+    struct Handle;     // the parsed document (librsvg)
+    struct MaskAhead;  // a mask asked of the worker, and what it made
+    friend class HitMaskWorker;
+    [[nodiscard]] static std::shared_ptr<SvgDrawing> makeMaskAhead(const MaskAhead& job);
+    bool takeMaskAhead() const;
 
     struct HitTile {
-        std::vector<std::uint8_t> cells;  // tileSide_ rows of the mask's width, fewer at its foot
+        // One bit a cell, row by row: tileSide_ rows of the mask's width, fewer at its foot.
+        std::vector<std::uint64_t> bits;
     };
     void startHitMask() const;
     void makeOpaqueHandle() const;
@@ -113,7 +131,7 @@ private:
     double viewX_ = 0, viewY_ = 0, viewWidth_ = 0, viewHeight_ = 0;
     Rect bounds_;
 
-    // Set up on the first hits(): one byte a cell of maskCell_ units a side,
+    // Set up on the first hits(): one bit a cell of maskCell_ units a side,
     // from the corner maskX_, maskY_ (whole units, may be negative),
     // maskWidth_ × maskHeight_ cells, in bands of tileSide_ rows made as they
     // are first needed from the opaque copy of the document.
@@ -128,6 +146,8 @@ private:
     bool solidRectsAnswer_ = true;
     mutable std::vector<Rect> solidRects_;  // surely covered by plain opaque shapes, inside the viewport
     mutable std::unordered_map<int, HitTile> tiles_;
+    mutable std::shared_ptr<MaskAhead> ahead_;  // asked of the worker, not yet taken
+    bool madeAhead_ = false;                    // the worker's copy: its bands are not counted
 };
 
 }  // namespace rt

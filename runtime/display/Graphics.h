@@ -23,6 +23,9 @@ public:
     // Whether a filled shape or line covers the point, at full opacity (fills of
     // zero opacity count: hit-only areas).
     [[nodiscard]] virtual bool hits(Point local) const = 0;
+    // Its hit shape may soon be asked for (it comes into view): a drawing may
+    // make it ahead, on another thread. Changes no answer of hits().
+    virtual void hitShapeComesSoon() const {}
 };
 
 // Drawing commands, kept in the order given.

@@ -239,7 +239,10 @@ void InputDriver::textInput(const std::string& utf8) {
 
 // --- Once per tick ---
 
-void InputDriver::endOfTick() { refresh(); }
+void InputDriver::endOfTick() {
+    refresh();
+    stage_->tellHitShapesComing();
+}
 
 void InputDriver::placeDragged() { Sprite::placeDragged(); }
 

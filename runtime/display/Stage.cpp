@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/display/Shape.h"
+#include "runtime/display/Symbol.h"
+
 namespace rt {
 
 Stage::Stage(double width, double height) : width_(width), height_(height) { stage_ = this; }
@@ -17,6 +20,44 @@ Stage::~Stage() {
         o->stage_ = nullptr;
         if (Container* c = o->asContainer())
             for (const auto& child : c->children()) stack.push_back(child.get());
+    }
+}
+
+void Stage::comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) {
+    keepNewest(comingIntoView_);
+    comingIntoView_.push_back(object);
+    keepNewest(hitShapesSaid_);
+    hitShapesSaid_.push_back({nullptr, {}, object});
+}
+
+void Stage::artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where) {
+    if (symbols) {
+        keepNewest(hitShapesSaid_);
+        hitShapesSaid_.push_back({symbols, name, {}});
+    }
+    keepNewest(artComing_);
+    artComing_.push_back({std::move(symbols), std::move(name), where});
+}
+
+void Stage::tellHitShapesComing() {
+    const std::vector<HitShapesComing> due = std::exchange(hitShapesDue_, std::exchange(hitShapesSaid_, {}));
+    for (const HitShapesComing& coming : due) {
+        if (coming.symbols) {
+            coming.symbols->hitShapesComeSoon(coming.name);
+            continue;
+        }
+        std::vector<const DisplayObject*> stack;
+        const auto object = coming.object.lock();
+        if (object) stack.push_back(object.get());
+        while (!stack.empty()) {
+            const DisplayObject* o = stack.back();
+            stack.pop_back();
+            if (const auto* shape = dynamic_cast<const Shape*>(o)) {
+                if (shape->drawing()) shape->drawing()->hitShapeComesSoon();
+            } else if (const Container* c = o->asContainer()) {
+                for (const auto& child : c->children()) stack.push_back(child.get());
+            }
+        }
     }
 }
 

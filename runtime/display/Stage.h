@@ -48,11 +48,9 @@ public:
     // worker, at the transforms they have now (and those of a longer clip's
     // drawings where they stand still on its other frames), and lays out its
     // text fields while idle, so its first frames in view draw from the
-    // caches. Changes nothing that is drawn.
-    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object) {
-        keepNewest(comingIntoView_);
-        comingIntoView_.push_back(object);
-    }
+    // caches. Changes nothing that is drawn. Its drawings are told their hit
+    // shapes may soon be asked for too, a tick later (tellHitShapesComing).
+    void comesIntoViewSoon(const std::shared_ptr<const DisplayObject>& object);
     // Those announced since the last call (the renderer's).
     [[nodiscard]] std::vector<std::weak_ptr<const DisplayObject>> takeComingIntoView() const {
         return std::exchange(comingIntoView_, {});
@@ -62,19 +60,22 @@ public:
     // renderer has the pictures of its first frame's drawings made ahead
     // (and of a longer clip's drawings where they stand still on later
     // frames), and lays out its text fields while idle. Changes nothing that
-    // is drawn.
+    // is drawn. Its drawings are told their hit shapes may soon be asked for
+    // too, a tick later (tellHitShapesComing).
     struct ArtComing {
         std::shared_ptr<const SymbolLibrary> symbols;
         std::string name;
         Matrix where;
     };
-    void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {}) {
-        keepNewest(artComing_);
-        artComing_.push_back({std::move(symbols), std::move(name), where});
-    }
+    void artComesIntoViewSoon(std::shared_ptr<const SymbolLibrary> symbols, std::string name, Matrix where = {});
     // A stage nobody draws keeps only the newest announcements.
     static constexpr std::size_t kKeptAnnouncements = 64;
     [[nodiscard]] std::vector<ArtComing> takeArtComingIntoView() const { return std::exchange(artComing_, {}); }
+    // Tells the drawings of what was said to come in the tick before this one
+    // that their hit shapes may soon be asked for; the input driver calls it
+    // once a tick, so the tick that says it (often one that builds a screen)
+    // does not also pay for it.
+    void tellHitShapesComing();
 
 private:
     friend class Container;
@@ -92,6 +93,13 @@ private:
     std::weak_ptr<InteractiveObject> focus_;
     mutable std::vector<std::weak_ptr<const DisplayObject>> comingIntoView_;
     mutable std::vector<ArtComing> artComing_;
+    struct HitShapesComing {
+        std::shared_ptr<const SymbolLibrary> symbols;  // a symbol of it by name, or else
+        std::string name;
+        std::weak_ptr<const DisplayObject> object;  // an object's subtree
+    };
+    std::vector<HitShapesComing> hitShapesSaid_;  // in this tick
+    std::vector<HitShapesComing> hitShapesDue_;   // in the tick before
 };
 
 }  // namespace rt

@@ -68,6 +68,28 @@ std::shared_ptr<const Symbol> SymbolLibrary::find(const std::string& name) const
     return found == symbols_.end() ? nullptr : found->second;
 }
 
+void SymbolLibrary::hitShapesComeSoon(const std::string& name) const {
+    // Each symbol once, however often it is placed.
+    std::vector<const Symbol*> seen;
+    std::vector<const Symbol*> open;
+    if (const auto symbol = find(name)) open.push_back(symbol.get());
+    while (!open.empty()) {
+        const Symbol* symbol = open.back();
+        open.pop_back();
+        if (std::find(seen.begin(), seen.end(), symbol) != seen.end()) continue;
+        seen.push_back(symbol);
+        const bool everyFrame = symbol->totalFrames <= kStateFrames;
+        for (const Placement* placement : symbol->placementsByDepth()) {
+            if (placement->first != 1 && !everyFrame) continue;
+            if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&placement->content)) {
+                if (*drawing) (*drawing)->hitShapeComesSoon();
+            } else if (const auto* ref = std::get_if<SymbolRef>(&placement->content)) {
+                if (const auto child = find(ref->name)) open.push_back(child.get());
+            }
+        }
+    }
+}
+
 std::vector<std::string> SymbolLibrary::names() const {
     std::vector<std::string> out;
     out.reserve(symbols_.size());

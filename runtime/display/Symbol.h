@@ -149,6 +149,11 @@ public:
                                                        const std::map<std::string, Value>& parameters = {}) const;
     // The child a placement shows, posed for `frame` of its span.
     [[nodiscard]] std::shared_ptr<DisplayObject> buildPlacement(const Placement& placement, int frame) const;
+    // Says to the drawings of the symbol's first frame, and of every frame of
+    // the clips in it of up to kStateFrames frames (a button's states), that
+    // their hit shapes may soon be asked for (Drawing::hitShapeComesSoon).
+    void hitShapesComeSoon(const std::string& name) const;
+    static constexpr int kStateFrames = 8;
 
 private:
     friend class Clip;

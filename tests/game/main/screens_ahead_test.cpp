@@ -7,8 +7,12 @@
 
 #include "game/events/EventUI.h"
 #include "game/manager/ScreensAhead.h"
+#include "game/ui/UICooking.h"
+#include "game/ui/UILevelMap.h"
 #include "game/ui/UISelectCharacter.h"
+#include "game/ui/components/PlayLevelWin.h"
 #include "game/ui/components/PlaySounds.h"
+#include "runtime/assets/SvgDrawing.h"
 #include "runtime/audio/LazyPcm.h"
 #include "runtime/display/Container.h"
 #include "runtime/render/Renderer.h"
@@ -80,6 +84,28 @@ TEST_F(GameTest, TheMusicOfWhatComesIsSynthesisedAheadAndNoOther) {
     worker.finish();
     EXPECT_TRUE(rendered(P::MUSIC_START_QUIZ));
     EXPECT_TRUE(rendered(P::MUSIC_MAKE_TROUBLE));
+}
+
+// The hit masks of what a food window's cook button opens are made while the
+// window shows: the click that builds the kitchen, and the hit tests under
+// the still pointer after it, render none.
+TEST_F(GameTest, TheKitchensFirstHitTestsUseMasksMadeWhileTheFoodWindowShowed) {
+    start();
+    clickOn(screenArt(), "startBtn");
+    clickOn(screenArt(), "angelBtn");
+    const auto map = std::dynamic_pointer_cast<mirel::UILevelMap>(screen());
+    ASSERT_TRUE(map);
+    clickOn(map->uiMc()->childByNameAs<rt::Container>("angelIcons"), "btn_1");
+    const auto window = std::dynamic_pointer_cast<mirel::PlayLevelWin>(map->popWin());
+    ASSERT_TRUE(window);
+    player_->tick(2);
+    rt::SvgDrawing::finishHitMasksAhead();
+
+    const std::size_t before = rt::SvgDrawing::hitBandsRendered();
+    clickOn(window->art(), "cookBtn");
+    ASSERT_TRUE(std::dynamic_pointer_cast<mirel::UICooking>(screen()));
+    player_->tick(3);
+    EXPECT_EQ(rt::SvgDrawing::hitBandsRendered(), before);
 }
 
 }  // namespace

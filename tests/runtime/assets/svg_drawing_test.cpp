@@ -302,5 +302,102 @@ TEST(SvgDrawing, PointsInsidePlainOpaqueShapesAnswerAsTheMaskWithoutABand) {
     }
 }
 
+// A drawing told its hit shape comes soon has its mask made on the worker and
+// answers every point as one that made its own, without rendering a band at
+// its hit tests; one too large for the worker, or holding text, makes its
+// bands as before.
+TEST(SvgDrawing, AMaskMadeAheadAnswersAsOneMadeAtTheHitTestsWithoutABandRenderedThere) {
+    struct Case {
+        const char* name;
+        std::string svg;
+        double step;
+        bool madeAhead;
+    };
+    const std::string ns = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    const std::vector<Case> cases = {
+        {"strokes and curves",
+         ns + "viewBox='0 0 226 161'><path d='M10,80 C40,10 180,10 216,80 L200,150 L26,150 Z' fill='#e8c08a'"
+              " stroke='#6b3d16' stroke-width='5'/><ellipse cx='113' cy='80' rx='90' ry='20' fill='#fff'/></svg>",
+         0.7, true},
+        {"see-through paint, several bands",
+         ns + "viewBox='0 0 90 140'><rect x='5' y='5' width='80' height='60' fill='rgba(0,0,0,0.1)'/>"
+              "<circle cx='45' cy='100' r='30' fill='#c84' opacity='0.3'/></svg>",
+         0.5, true},
+        {"a filter, one band",
+         ns + "viewBox='0 0 80 80'><filter id='b'><feGaussianBlur stdDeviation='3'/></filter>"
+              "<circle cx='40' cy='40' r='25' fill='#08f' filter='url(#b)'/></svg>",
+         0.6, true},
+        {"a backdrop answered by its rectangle, a shape over it",
+         ns + "viewBox='0 0 660 480'><rect width='660' height='300' fill='#8cf'/>"
+              "<path d='M0,400 Q330,300 660,400' stroke='#000' stroke-width='9' fill='none'/></svg>",
+         7.3, true},
+        {"a root sized unlike its viewBox",
+         ns + "width='10' height='10' viewBox='-20 -10 60 40'><circle cx='0' cy='5' r='12' fill='#0a0'/></svg>", 0.4,
+         true},
+        {"holding text, left to its hit tests",
+         ns + "viewBox='0 0 120 60'><rect x='4' y='4' width='112' height='52' rx='9' fill='#fc6'/>"
+              "<text x='60' y='40' font-size='24' text-anchor='middle' fill='#333'>SALT</text></svg>",
+         0.9, false},
+        {"too large for the worker",
+         ns + "viewBox='0 0 2100 2100'><circle cx='1050' cy='1050' r='1000' fill='none' stroke='#000'"
+              " stroke-width='9'/></svg>",
+         13.1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ahead = SvgDrawing::fromSvg("ahead", c.svg);
+        auto here = SvgDrawing::fromSvg("here", c.svg);
+        ahead->hitShapeComesSoon();
+        ahead->hitShapeComesSoon();  // asked once
+        SvgDrawing::finishHitMasksAhead();
+        const Rect b = here->hitBounds();
+        std::vector<bool> answers;
+        const std::size_t before = SvgDrawing::hitBandsRendered();
+        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step)
+            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) answers.push_back(ahead->hits({x, y}));
+        EXPECT_EQ(SvgDrawing::hitBandsRendered() == before, c.madeAhead);
+        std::size_t i = 0;
+        int differ = 0, hits = 0;
+        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step) {
+            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) {
+                const bool h = here->hits({x, y});
+                hits += h ? 1 : 0;
+                if (h != answers[i++] && ++differ <= 5) ADD_FAILURE() << "differs at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(hits, 0);
+    }
+}
+
+// A drawing whose mask was started before it was told keeps it; one told
+// and then tested before the worker came to it makes its own, and both
+// answer as before.
+TEST(SvgDrawing, AMaskStartedOrTestedBeforeTheWorkerCameKeepsItsOwnAnswers) {
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><circle cx='50' cy='50' r='40'"
+        " fill='#e0a030' stroke='#000' stroke-width='3'/></svg>";
+    auto started = SvgDrawing::fromSvg("started", svg);
+    EXPECT_TRUE(started->hits({50, 50}));
+    const std::size_t made = started->hitTilesMade();
+    started->hitShapeComesSoon();
+    SvgDrawing::finishHitMasksAhead();
+    EXPECT_EQ(started->hitTilesMade(), made) << "nothing was asked of the worker";
+    EXPECT_FALSE(started->hits({12, 12}));
+
+    // Many asked at once: whichever is tested first, its answers stand.
+    std::vector<std::shared_ptr<SvgDrawing>> told;
+    for (int i = 0; i < 40; ++i) told.push_back(SvgDrawing::fromSvg("told", svg));
+    for (const auto& d : told) d->hitShapeComesSoon();
+    for (const auto& d : told) {
+        EXPECT_TRUE(d->hits({50, 50}));
+        EXPECT_TRUE(d->hits({50, 90}));
+        EXPECT_FALSE(d->hits({12, 12}));
+        EXPECT_FALSE(d->hits({50, 95}));
+    }
+    told.clear();  // freed with jobs perhaps still waiting
+    SvgDrawing::finishHitMasksAhead();
+}
+
 }  // namespace
 }  // namespace rt
