@@ -39,6 +39,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) {
     setLinkOpener(LinkOpener::Headless);
     Mixer::instance().setSilent(true);
     if (options.dataDir) Store::instance().setDataDirectory(*options.dataDir);
+    Store::instance().startSyncThread();
 
     stage_ = make<Stage>();
     input_ = std::make_unique<InputDriver>(stage_);

@@ -519,12 +519,15 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
+    void start() {
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
     void add(fs::path file) {
         {
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(file));
         }
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        start();
         wake_.notify_one();
     }
     // What failed since the last call; with `wait`, once nothing is left to sync.
@@ -586,6 +589,11 @@ void Store::syncSoon(fs::path file) {
     for (const std::string& failure : syncer_->failures(false))
         log("store: a record file could not be synced to the disk: " + failure);
     syncer_->add(std::move(file));
+}
+
+void Store::startSyncThread() {
+    if (!syncer_) syncer_ = std::make_unique<Syncer>();
+    syncer_->start();
 }
 
 void Store::finishSyncs() {

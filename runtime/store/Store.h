@@ -213,6 +213,10 @@ public:
     void finishSyncs();
     // First files still waiting for their sync (tests).
     [[nodiscard]] std::size_t syncsWaiting() const;
+    // Starts the thread that syncs first files now, so that the first save
+    // (the first start's profile, as the main menu opens) does not start it.
+    // The hosts call it as they start; harmless when it runs already.
+    void startSyncThread();
 
     // Class aliases, for the whole program. An object stored under an alias
     // reads back as T when the alias is registered before its record is opened.
@@ -251,7 +255,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Record>> records_;  // by (name, path)
     PendingFlush pending_ = PendingFlush::Off;
     WriteHook writeHook_;
-    std::unique_ptr<Syncer> syncer_;  // started with the first first file
+    std::unique_ptr<Syncer> syncer_;  // started by startSyncThread or the first first file
 };
 
 }  // namespace rt

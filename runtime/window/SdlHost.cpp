@@ -64,6 +64,7 @@ SdlHost::SdlHost(WindowOptions options)
     setTimeSource(TimeSource::Real);
     setLinkOpener(LinkOpener::Window);
     if (options.dataDir) Store::instance().setDataDirectory(*options.dataDir);
+    Store::instance().startSyncThread();
 
     // SIGINT and SIGTERM are the program's own (they end the loop normally).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

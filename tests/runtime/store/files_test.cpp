@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -118,6 +119,27 @@ TEST_F(SyncingToTheDisk, AFirstFileIsInPlaceAtOnceAndSyncedSoonAfterAReplacement
     EXPECT_EQ(valueAt(restart()->open("second"), "savedLang"), "es");
     EXPECT_EQ(valueAt(restart()->open("third"), "savedLang"), "fr");
     EXPECT_TRUE(temporaryFilesOf(store->open("second")->file()).empty());
+}
+
+// A store whose sync thread was started ahead starts no thread at the first
+// save (the first start's profile save, as the main menu opens), and still
+// syncs that save.
+TEST_F(SyncingToTheDisk, AFirstSaveStartsNoThreadOnceTheSyncThreadRuns) {
+    const auto threads = [] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+        return n;
+    };
+    auto store = restart();
+    store->startSyncThread();
+    store->startSyncThread();  // harmless again
+    const std::size_t before = threads();
+    auto record = store->open("UserData");
+    record->set("lastProfileName", "default");
+    EXPECT_EQ(record->flush(), rt::Record::FLUSHED);
+    EXPECT_EQ(threads(), before);
+    store->finishSyncs();
+    EXPECT_EQ(store->syncsWaiting(), 0U);
 }
 
 // ---- Failed and killed writes -------------------------------------------
