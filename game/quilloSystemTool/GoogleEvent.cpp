@@ -23,11 +23,20 @@ void AnalyticsTracker::trackEvent(const std::string& category, const std::string
     std::string line = category + "\t" + action + "\t" + label + "\t" + std::to_string(value);
     _lines.push_back(line);
     if (!_logFile) return;
-    // The tracker's failures are its own: the game is never told.
-    std::error_code ec;
-    std::filesystem::create_directories(_logFile->parent_path(), ec);
-    std::ofstream out(*_logFile, std::ios::app);
-    out << line << '\n';
+    // The tracker's failures are its own: the game is never told. The log is
+    // opened once and each line flushed as it is written, so nothing is lost
+    // and later events cost no open.
+    if (!_out.is_open()) {
+        std::error_code ec;
+        std::filesystem::create_directories(_logFile->parent_path(), ec);
+        _out.open(*_logFile, std::ios::app);
+    }
+    _out << line << '\n';
+    _out.flush();
+    if (!_out) {  // a failed write is tried again, from a fresh open, with the next event
+        _out.close();
+        _out.clear();
+    }
 }
 
 GoogleEvent& GoogleEvent::instance() {

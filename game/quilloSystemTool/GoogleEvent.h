@@ -4,6 +4,7 @@
 // 0). With the default flags an event goes out at most once a run, and never
 // when the record "googleEvent" holds its name.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ private:
     bool _standAlone;
     bool _debug;
     std::optional<std::filesystem::path> _logFile;
+    std::ofstream _out;  // the log, opened at the first event
     std::vector<std::string> _lines;
 };
 
