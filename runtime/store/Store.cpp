@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string_view>
@@ -187,16 +188,31 @@ bool isTemporaryName(const std::string& entry, const std::string& fileName) {
                        [](char c) { return kTempAlphabet.find(c) != std::string_view::npos; });
 }
 
-// Removes the temporary files a killed write of the record left behind. A
-// writer holds a lock on its temporary file until it is renamed, so a file
-// whose lock can be taken has no writer any more. Directories are left alone;
-// links are removed as links, never followed.
-void removeStaleTemporaryFiles(const fs::path& file) {
-    const std::string fileName = file.filename().string();
+// The names in the data directory that may be temporary files of some
+// record, listed once for a run's opens.
+std::vector<std::string> listTemporaryNames(const fs::path& dir) {
+    std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path entry = it->path();
-        if (!isTemporaryName(entry.filename().string(), fileName)) continue;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.find(".tmp") != std::string::npos) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// Removes the temporary files a killed write of the record left behind, of
+// those listed (which it takes off the list). A writer holds a lock on its
+// temporary file until it is renamed, so a file whose lock can be taken has no
+// writer any more. Directories are left alone; links are removed as links,
+// never followed.
+void removeStaleTemporaryFiles(const fs::path& file, std::vector<std::string>& listed) {
+    const std::string fileName = file.filename().string();
+    const auto others = std::stable_partition(
+        listed.begin(), listed.end(), [&](const std::string& name) { return !isTemporaryName(name, fileName); });
+    const std::vector<std::string> ours(std::make_move_iterator(others), std::make_move_iterator(listed.end()));
+    listed.erase(others, listed.end());
+    for (const std::string& name : ours) {
+        const fs::path entry = file.parent_path() / name;
         struct stat st {};
         if (::lstat(entry.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
         if (S_ISREG(st.st_mode)) {
@@ -616,6 +632,7 @@ void Store::setDataDirectory(const fs::path& dir) {
     std::error_code ec;
     fs::path absolute = dir.empty() ? dir : fs::absolute(dir, ec);
     dataDir_ = ec ? dir : absolute;
+    temporaryNames_.reset();
 }
 
 std::string Store::fileNameFor(const std::string& name, const std::string& path) {
@@ -635,7 +652,10 @@ std::shared_ptr<Record> Store::open(const std::string& name, const std::string& 
 
     const fs::path file = dataDir_ / fileName;
     auto record = make<Record>(Record::Key{}, this, name, path, file);
-    removeStaleTemporaryFiles(file);
+    // Leftovers are of earlier runs: the folder is listed at the run's first
+    // open, not at each.
+    if (!temporaryNames_) temporaryNames_ = listTemporaryNames(dataDir_);
+    removeStaleTemporaryFiles(file, *temporaryNames_);
     try {
         if (auto text = readFile(file)) {
             // Reading and writing a value walk it recursively: a record nested

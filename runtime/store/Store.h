@@ -255,6 +255,9 @@ private:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Record>> records_;  // by (name, path)
     PendingFlush pending_ = PendingFlush::Off;
     WriteHook writeHook_;
+    // What in the data directory may be a killed write's temporary file, from
+    // the run's first open; each open takes its record's off.
+    std::optional<std::vector<std::string>> temporaryNames_;
     std::unique_ptr<Syncer> syncer_;  // started by startSyncThread or the first first file
 };
 

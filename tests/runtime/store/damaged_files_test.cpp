@@ -182,6 +182,32 @@ TEST_F(TemporaryFiles, AWriteNeverFollowsAPlantedLinkAndLeftoversOfKilledWritesG
     ::close(busyFd);
 }
 
+// The folder is listed for leftovers once a run: a record opened later in the
+// run still loses its own, and keeps a temporary file made after the listing
+// by a write that still holds it.
+TEST_F(TemporaryFiles, LeftoversOfARecordOpenedLaterInTheRunGoToo) {
+    fs::create_directories(dataDir_);
+    const std::string first = fileOf("UserData").string(), later = fileOf("googleEvent").string();
+    writeText(first + ".tmp-aaaaaaaaaa", "half a record");
+    writeText(later + ".tmp-bbbbbbbbbb", "half another");
+    auto store = restart();
+    (void)store->open("UserData");
+    EXPECT_EQ(modeOf(first + ".tmp-aaaaaaaaaa"), "nothing");
+    EXPECT_EQ(modeOf(later + ".tmp-bbbbbbbbbb"), "file");  // not this record's
+
+    const std::string busy = later + ".tmp-cccccccccc";
+    writeText(busy, "being written");
+    const int busyFd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX | LOCK_NB), 0);
+    auto record = store->open("googleEvent");
+    EXPECT_EQ(modeOf(later + ".tmp-bbbbbbbbbb"), "nothing");
+    EXPECT_EQ(readText(busy), "being written");
+    record->set("mainscreen viewed", 1);
+    EXPECT_EQ(record->flush(), rt::Record::FLUSHED);
+    ::close(busyFd);
+}
+
 TEST_F(TemporaryFiles, AFailedWriteNamesTheFileThatFailed) {
     struct Case {
         const char* story;
