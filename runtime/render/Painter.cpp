@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include <pixman.h>
+
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -491,6 +493,31 @@ cairo_region_t* regionOf(const PixelRect& r) {
     return cairo_region_create_rectangle(&box);
 }
 
+// The pixels of an image surface, for compositing straight through pixman
+// (what cairo itself composites with): null for a format it is not made for.
+pixman_image_t* pixelsOf(cairo_surface_t* image) {
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+    return pixman_image_create_bits(format == CAIRO_FORMAT_ARGB32 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+                                    cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+                                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
+                                    cairo_image_surface_get_stride(image));
+}
+
+// Composites the region's rectangles of `source` (its top left pixel at x, y)
+// onto `target` through the operator, one rectangle at a time, as a cairo
+// fill of them would but without making a path of them first.
+void compositeRegion(pixman_image_t* target, pixman_image_t* source, int x, int y, const cairo_region_t* region,
+                     pixman_op_t op) {
+    const int n = cairo_region_num_rectangles(region);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        pixman_image_composite32(op, source, nullptr, target, box.x - x, box.y - y, 0, 0, box.x, box.y, box.width,
+                                 box.height);
+    }
+}
+
 // Fills the region's rectangles with the source, through the operator.
 void fillRegion(cairo_t* cr, const cairo_region_t* region, cairo_operator_t op) {
     const int n = cairo_region_num_rectangles(region);
@@ -539,21 +566,36 @@ void Painter::flush() {
         fillRegion(cr, background, CAIRO_OPERATOR_SOURCE);
         cairo_region_destroy(background);
     }
+    cairo_surface_t* frame = cairo_get_target(cr);
+    cairo_surface_flush(frame);
+    pixman_image_t* target = held_.empty() ? nullptr : pixelsOf(frame);
     for (std::size_t i = 0; i < held_.size(); ++i) {
         const Blit& b = held_[i];
         if (!cairo_region_is_empty(seen[i])) {
-            cairo_set_source_surface(cr, b.surface, b.x, b.y);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             // Where it is opaque it is copied, as blending would leave it.
             cairo_region_t* copied = regionOf(b.opaque);
             cairo_region_intersect(copied, seen[i]);
             cairo_region_subtract(seen[i], copied);
-            fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
-            fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+            cairo_surface_flush(b.surface);
+            if (pixman_image_t* source = target ? pixelsOf(b.surface) : nullptr) {
+                compositeRegion(target, source, b.x, b.y, copied, PIXMAN_OP_SRC);
+                compositeRegion(target, source, b.x, b.y, seen[i], PIXMAN_OP_OVER);
+                pixman_image_unref(source);
+            } else {
+                cairo_set_source_surface(cr, b.surface, b.x, b.y);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
+                fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+                cairo_surface_flush(frame);
+            }
             cairo_region_destroy(copied);
         }
         cairo_region_destroy(seen[i]);
         cairo_surface_destroy(b.surface);
+    }
+    if (target) {
+        pixman_image_unref(target);
+        cairo_surface_mark_dirty(frame);
     }
     cairo_region_destroy(hidden);
     held_.clear();
