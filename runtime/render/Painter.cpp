@@ -44,6 +44,12 @@ Matrix pictureLinear(const Matrix& device) {
                        : Matrix{device.a, device.b, device.c, device.d, 0, 0};
 }
 
+// Whether a picture blitted so lands at whole pixels, as it is: such a blit
+// is held back.
+bool heldWhole(double tx, double ty, double fx, double fy, bool resample, double alpha) {
+    return alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9;
+}
+
 // Neither scaled nor turned: shown at the drawing's own size.
 bool isOwnSize(const Matrix& linear) { return linear.a == 1 && linear.b == 0 && linear.c == 0 && linear.d == 1; }
 
@@ -365,6 +371,7 @@ void Painter::beginFrame(std::uint32_t background, bool plain) {
     holdAllowed_ = !plain;
     recording_ = !plain;
     ops_.clear();
+    covers_.clear();
     clips_.clear();
     if (plain) flush();
 }
@@ -414,7 +421,7 @@ void Painter::endFrame() {
         clearHeld_ = true;
         clips_.clear();
         if (!changed) {
-            for (const Op& op : ops_) op.draw();
+            for (drawing_ = 0; drawing_ < ops_.size(); ++drawing_) ops_[drawing_].draw();
             flush();
         } else if (!cairo_region_is_empty(changed)) {
             // Only what changed is drawn again, every part that touches it clipped to it.
@@ -427,7 +434,8 @@ void Painter::endFrame() {
                 cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
             }
             cairo_clip(cr_);
-            for (const Op& op : ops_) {
+            for (drawing_ = 0; drawing_ < ops_.size(); ++drawing_) {
+                const Op& op = ops_[drawing_];
                 const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
                                                 op.bounds.y1 - op.bounds.y0};
                 if (op.kind == Op::ClipIn || op.kind == Op::ClipOut ||
@@ -442,6 +450,7 @@ void Painter::endFrame() {
             holding_ = clearHeld_ = false;  // the frame shows just what the last one showed
         }
         if (changed) cairo_region_destroy(changed);
+        covers_.clear();
         lastOps_.clear();
         for (Op& op : ops_) {
             op.draw = nullptr;
@@ -465,12 +474,26 @@ PixelRect Painter::boundsOf(const Rect& box) const {
         PixelRect{0, 0, width_, height_});
 }
 
-bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
-    if (cr != cr_ || !holdAllowed_) return false;
+cairo_region_t* Painter::coveredLater() const {
+    if (covers_.empty() || covers_.back().first <= drawing_) return cairo_region_create();
+    std::vector<cairo_rectangle_int_t> boxes;
+    for (auto it = covers_.rbegin(); it != covers_.rend() && it->first > drawing_; ++it)
+        boxes.push_back({it->second.x0, it->second.y0, it->second.x1 - it->second.x0, it->second.y1 - it->second.y0});
+    return cairo_region_create_rectangles(boxes.data(), static_cast<int>(boxes.size()));
+}
+
+std::optional<PixelRect> Painter::placeOnFrame(const CachedDrawing& picture, int x, int y) const {
     const PixelRect target{0, 0, width_, height_};
     const PixelRect clip = clips_.empty() ? target : clips_.back().value_or(PixelRect{});
-    if (clip.isEmpty() && !clips_.empty()) return false;  // a clip of other shapes is in force
-    const PixelRect place = PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+    if (clip.isEmpty() && !clips_.empty()) return std::nullopt;  // a clip of other shapes is in force
+    return PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+}
+
+bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
+    if (cr != cr_ || !holdAllowed_) return false;
+    const std::optional<PixelRect> within = placeOnFrame(picture, x, y);
+    if (!within) return false;
+    const PixelRect place = *within;
     if (place.isEmpty()) return true;  // nothing of it lands on the frame
     const PixelRect opaque = picture.opaque.moved(x, y).intersected(place);
     if (!opaque.isEmpty()) {
@@ -480,7 +503,7 @@ bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) 
             cairo_surface_destroy(b.surface);
             return true;
         });
-        if (opaque == target) clearHeld_ = false;
+        if (opaque == PixelRect{0, 0, width_, height_}) clearHeld_ = false;
     }
     held_.push_back(Blit{cairo_surface_reference(picture.surface), x, y, place, opaque});
     holding_ = true;
@@ -507,14 +530,16 @@ pixman_image_t* pixelsOf(cairo_surface_t* image) {
 // Composites the region's rectangles of `source` (its top left pixel at x, y)
 // onto `target` through the operator, one rectangle at a time, as a cairo
 // fill of them would but without making a path of them first.
+// Adds the pixels composited to `count`.
 void compositeRegion(pixman_image_t* target, pixman_image_t* source, int x, int y, const cairo_region_t* region,
-                     pixman_op_t op) {
+                     pixman_op_t op, std::uint64_t& count) {
     const int n = cairo_region_num_rectangles(region);
     for (int i = 0; i < n; ++i) {
         cairo_rectangle_int_t box;
         cairo_region_get_rectangle(region, i, &box);
         pixman_image_composite32(op, source, nullptr, target, box.x - x, box.y - y, 0, 0, box.x, box.y, box.width,
                                  box.height);
+        count += static_cast<std::uint64_t>(box.width) * static_cast<std::uint64_t>(box.height);
     }
 }
 
@@ -537,8 +562,9 @@ void Painter::flush() {
     if (!clearHeld_ && held_.empty()) return;
     cairo_t* cr = cr_;
     // What each blit leaves to be seen: its place less the opaque parts of
-    // those above it, which hide whatever they cover.
-    cairo_region_t* hidden = cairo_region_create();
+    // those above it, held or still to come in the frame, which hide
+    // whatever they cover (what lies between is drawn over by them too).
+    cairo_region_t* hidden = coveredLater();
     std::vector<cairo_region_t*> seen(held_.size());
     for (std::size_t i = held_.size(); i-- > 0;) {
         seen[i] = regionOf(held_[i].place);
@@ -578,8 +604,8 @@ void Painter::flush() {
             cairo_region_subtract(seen[i], copied);
             cairo_surface_flush(b.surface);
             if (pixman_image_t* source = target ? pixelsOf(b.surface) : nullptr) {
-                compositeRegion(target, source, b.x, b.y, copied, PIXMAN_OP_SRC);
-                compositeRegion(target, source, b.x, b.y, seen[i], PIXMAN_OP_OVER);
+                compositeRegion(target, source, b.x, b.y, copied, PIXMAN_OP_SRC, caches_.counts().copiedPixels);
+                compositeRegion(target, source, b.x, b.y, seen[i], PIXMAN_OP_OVER, caches_.counts().blendedPixels);
                 pixman_image_unref(source);
             } else {
                 cairo_set_source_surface(cr, b.surface, b.x, b.y);
@@ -932,7 +958,7 @@ void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFil
 }
 
 void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
-    if (cr == cr_ && !recording_) clips_.push_back(frameClip(snapped(device), clip));
+    if (cr == cr_) clips_.push_back(frameClip(snapped(device), clip));
     cairo_save(cr);
     setMatrix(cr, snapped(device));
     cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
@@ -941,7 +967,7 @@ void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
 
 void Painter::clipOut(cairo_t* cr) {
     cairo_restore(cr);
-    if (cr == cr_ && !recording_) clips_.pop_back();
+    if (cr == cr_) clips_.pop_back();
 }
 
 std::optional<PixelRect> Painter::frameClip(const Matrix& device, const Rect& clip) const {
@@ -1120,6 +1146,13 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
             const double xa = tx + fx * picture.originX, ya = ty + fy * picture.originY;
             op.bounds = boundsOf(Rect{std::min(xa, xa + fx * picture.width), std::min(ya, ya + fy * picture.height),
                                       static_cast<double>(picture.width), static_cast<double>(picture.height)});
+            if (heldWhole(tx, ty, fx, fy, resample, alpha)) {  // it will be held back: what it covers
+                const int x = static_cast<int>(tx) + picture.originX, y = static_cast<int>(ty) + picture.originY;
+                if (const auto place = placeOnFrame(picture, x, y)) {
+                    const PixelRect cover = picture.opaque.moved(x, y).intersected(*place);
+                    if (!cover.isEmpty()) covers_.emplace_back(ops_.size(), cover);
+                }
+            }
             op.draw = [this, picture, tx, ty, fx, fy, resample, alpha] {
                 blitCached(cr_, picture, tx, ty, fx, fy, resample, alpha);
             };
@@ -1146,7 +1179,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
 
 void Painter::blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy,
                          bool resample, double alpha) {
-    if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
+    if (heldWhole(tx, ty, fx, fy, resample, alpha) &&
         holdBack(cr, cached, static_cast<int>(tx) + cached.originX, static_cast<int>(ty) + cached.originY))
         return;
     flushBefore(cr);
