@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   # the build
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev
+  libsdl2-dev libcairo2-dev libpixman-1-dev librsvg2-dev libpango1.0-dev
   nlohmann-json3-dev libpugixml-dev libjpeg62-turbo-dev libdeflate-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the print tests read the printed PDF pages back (pdfinfo, pdftoppm)

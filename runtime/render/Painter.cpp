@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include <pixman.h>
+
 #include "runtime/assets/SvgDrawing.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -40,6 +42,12 @@ Matrix pictureLinear(const Matrix& device) {
     const bool axisAligned = device.b == 0 && device.c == 0;
     return axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}
                        : Matrix{device.a, device.b, device.c, device.d, 0, 0};
+}
+
+// Whether a picture blitted so lands at whole pixels, as it is: such a blit
+// is held back.
+bool heldWhole(double tx, double ty, double fx, double fy, bool resample, double alpha) {
+    return alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9;
 }
 
 // Neither scaled nor turned: shown at the drawing's own size.
@@ -363,6 +371,7 @@ void Painter::beginFrame(std::uint32_t background, bool plain) {
     holdAllowed_ = !plain;
     recording_ = !plain;
     ops_.clear();
+    covers_.clear();
     clips_.clear();
     if (plain) flush();
 }
@@ -412,7 +421,7 @@ void Painter::endFrame() {
         clearHeld_ = true;
         clips_.clear();
         if (!changed) {
-            for (const Op& op : ops_) op.draw();
+            for (drawing_ = 0; drawing_ < ops_.size(); ++drawing_) ops_[drawing_].draw();
             flush();
         } else if (!cairo_region_is_empty(changed)) {
             // Only what changed is drawn again, every part that touches it clipped to it.
@@ -425,7 +434,8 @@ void Painter::endFrame() {
                 cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
             }
             cairo_clip(cr_);
-            for (const Op& op : ops_) {
+            for (drawing_ = 0; drawing_ < ops_.size(); ++drawing_) {
+                const Op& op = ops_[drawing_];
                 const cairo_rectangle_int_t box{op.bounds.x0, op.bounds.y0, op.bounds.x1 - op.bounds.x0,
                                                 op.bounds.y1 - op.bounds.y0};
                 if (op.kind == Op::ClipIn || op.kind == Op::ClipOut ||
@@ -440,6 +450,7 @@ void Painter::endFrame() {
             holding_ = clearHeld_ = false;  // the frame shows just what the last one showed
         }
         if (changed) cairo_region_destroy(changed);
+        covers_.clear();
         lastOps_.clear();
         for (Op& op : ops_) {
             op.draw = nullptr;
@@ -463,12 +474,26 @@ PixelRect Painter::boundsOf(const Rect& box) const {
         PixelRect{0, 0, width_, height_});
 }
 
-bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
-    if (cr != cr_ || !holdAllowed_) return false;
+cairo_region_t* Painter::coveredLater() const {
+    if (covers_.empty() || covers_.back().first <= drawing_) return cairo_region_create();
+    std::vector<cairo_rectangle_int_t> boxes;
+    for (auto it = covers_.rbegin(); it != covers_.rend() && it->first > drawing_; ++it)
+        boxes.push_back({it->second.x0, it->second.y0, it->second.x1 - it->second.x0, it->second.y1 - it->second.y0});
+    return cairo_region_create_rectangles(boxes.data(), static_cast<int>(boxes.size()));
+}
+
+std::optional<PixelRect> Painter::placeOnFrame(const CachedDrawing& picture, int x, int y) const {
     const PixelRect target{0, 0, width_, height_};
     const PixelRect clip = clips_.empty() ? target : clips_.back().value_or(PixelRect{});
-    if (clip.isEmpty() && !clips_.empty()) return false;  // a clip of other shapes is in force
-    const PixelRect place = PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+    if (clip.isEmpty() && !clips_.empty()) return std::nullopt;  // a clip of other shapes is in force
+    return PixelRect{0, 0, picture.width, picture.height}.moved(x, y).intersected(clip);
+}
+
+bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) {
+    if (cr != cr_ || !holdAllowed_) return false;
+    const std::optional<PixelRect> within = placeOnFrame(picture, x, y);
+    if (!within) return false;
+    const PixelRect place = *within;
     if (place.isEmpty()) return true;  // nothing of it lands on the frame
     const PixelRect opaque = picture.opaque.moved(x, y).intersected(place);
     if (!opaque.isEmpty()) {
@@ -478,7 +503,7 @@ bool Painter::holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y) 
             cairo_surface_destroy(b.surface);
             return true;
         });
-        if (opaque == target) clearHeld_ = false;
+        if (opaque == PixelRect{0, 0, width_, height_}) clearHeld_ = false;
     }
     held_.push_back(Blit{cairo_surface_reference(picture.surface), x, y, place, opaque});
     holding_ = true;
@@ -489,6 +514,33 @@ namespace {
 cairo_region_t* regionOf(const PixelRect& r) {
     const cairo_rectangle_int_t box{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
     return cairo_region_create_rectangle(&box);
+}
+
+// The pixels of an image surface, for compositing straight through pixman
+// (what cairo itself composites with): null for a format it is not made for.
+pixman_image_t* pixelsOf(cairo_surface_t* image) {
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+    return pixman_image_create_bits(format == CAIRO_FORMAT_ARGB32 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+                                    cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+                                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
+                                    cairo_image_surface_get_stride(image));
+}
+
+// Composites the region's rectangles of `source` (its top left pixel at x, y)
+// onto `target` through the operator, one rectangle at a time, as a cairo
+// fill of them would but without making a path of them first.
+// Adds the pixels composited to `count`.
+void compositeRegion(pixman_image_t* target, pixman_image_t* source, int x, int y, const cairo_region_t* region,
+                     pixman_op_t op, std::uint64_t& count) {
+    const int n = cairo_region_num_rectangles(region);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        pixman_image_composite32(op, source, nullptr, target, box.x - x, box.y - y, 0, 0, box.x, box.y, box.width,
+                                 box.height);
+        count += static_cast<std::uint64_t>(box.width) * static_cast<std::uint64_t>(box.height);
+    }
 }
 
 // Fills the region's rectangles with the source, through the operator.
@@ -510,8 +562,9 @@ void Painter::flush() {
     if (!clearHeld_ && held_.empty()) return;
     cairo_t* cr = cr_;
     // What each blit leaves to be seen: its place less the opaque parts of
-    // those above it, which hide whatever they cover.
-    cairo_region_t* hidden = cairo_region_create();
+    // those above it, held or still to come in the frame, which hide
+    // whatever they cover (what lies between is drawn over by them too).
+    cairo_region_t* hidden = coveredLater();
     std::vector<cairo_region_t*> seen(held_.size());
     for (std::size_t i = held_.size(); i-- > 0;) {
         seen[i] = regionOf(held_[i].place);
@@ -539,21 +592,36 @@ void Painter::flush() {
         fillRegion(cr, background, CAIRO_OPERATOR_SOURCE);
         cairo_region_destroy(background);
     }
+    cairo_surface_t* frame = cairo_get_target(cr);
+    cairo_surface_flush(frame);
+    pixman_image_t* target = held_.empty() ? nullptr : pixelsOf(frame);
     for (std::size_t i = 0; i < held_.size(); ++i) {
         const Blit& b = held_[i];
         if (!cairo_region_is_empty(seen[i])) {
-            cairo_set_source_surface(cr, b.surface, b.x, b.y);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             // Where it is opaque it is copied, as blending would leave it.
             cairo_region_t* copied = regionOf(b.opaque);
             cairo_region_intersect(copied, seen[i]);
             cairo_region_subtract(seen[i], copied);
-            fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
-            fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+            cairo_surface_flush(b.surface);
+            if (pixman_image_t* source = target ? pixelsOf(b.surface) : nullptr) {
+                compositeRegion(target, source, b.x, b.y, copied, PIXMAN_OP_SRC, caches_.counts().copiedPixels);
+                compositeRegion(target, source, b.x, b.y, seen[i], PIXMAN_OP_OVER, caches_.counts().blendedPixels);
+                pixman_image_unref(source);
+            } else {
+                cairo_set_source_surface(cr, b.surface, b.x, b.y);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                fillRegion(cr, copied, CAIRO_OPERATOR_SOURCE);
+                fillRegion(cr, seen[i], CAIRO_OPERATOR_OVER);
+                cairo_surface_flush(frame);
+            }
             cairo_region_destroy(copied);
         }
         cairo_region_destroy(seen[i]);
         cairo_surface_destroy(b.surface);
+    }
+    if (target) {
+        pixman_image_unref(target);
+        cairo_surface_mark_dirty(frame);
     }
     cairo_region_destroy(hidden);
     held_.clear();
@@ -890,7 +958,7 @@ void Painter::applyGlow(const Layer& layer, const IntRect& region, const GlowFil
 }
 
 void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
-    if (cr == cr_ && !recording_) clips_.push_back(frameClip(snapped(device), clip));
+    if (cr == cr_) clips_.push_back(frameClip(snapped(device), clip));
     cairo_save(cr);
     setMatrix(cr, snapped(device));
     cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
@@ -899,7 +967,7 @@ void Painter::clipIn(cairo_t* cr, const Matrix& device, const Rect& clip) {
 
 void Painter::clipOut(cairo_t* cr) {
     cairo_restore(cr);
-    if (cr == cr_ && !recording_) clips_.pop_back();
+    if (cr == cr_) clips_.pop_back();
 }
 
 std::optional<PixelRect> Painter::frameClip(const Matrix& device, const Rect& clip) const {
@@ -1078,6 +1146,13 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
             const double xa = tx + fx * picture.originX, ya = ty + fy * picture.originY;
             op.bounds = boundsOf(Rect{std::min(xa, xa + fx * picture.width), std::min(ya, ya + fy * picture.height),
                                       static_cast<double>(picture.width), static_cast<double>(picture.height)});
+            if (heldWhole(tx, ty, fx, fy, resample, alpha)) {  // it will be held back: what it covers
+                const int x = static_cast<int>(tx) + picture.originX, y = static_cast<int>(ty) + picture.originY;
+                if (const auto place = placeOnFrame(picture, x, y)) {
+                    const PixelRect cover = picture.opaque.moved(x, y).intersected(*place);
+                    if (!cover.isEmpty()) covers_.emplace_back(ops_.size(), cover);
+                }
+            }
             op.draw = [this, picture, tx, ty, fx, fy, resample, alpha] {
                 blitCached(cr_, picture, tx, ty, fx, fy, resample, alpha);
             };
@@ -1104,7 +1179,7 @@ void Painter::drawSvg(cairo_t* cr, const std::shared_ptr<const Drawing>& holder,
 
 void Painter::blitCached(cairo_t* cr, const CachedDrawing& cached, double tx, double ty, double fx, double fy,
                          bool resample, double alpha) {
-    if (alpha >= 1 && fx == 1 && fy == 1 && !resample && std::abs(tx) < 1e9 && std::abs(ty) < 1e9 &&
+    if (heldWhole(tx, ty, fx, fy, resample, alpha) &&
         holdBack(cr, cached, static_cast<int>(tx) + cached.originX, static_cast<int>(ty) + cached.originY))
         return;
     flushBefore(cr);

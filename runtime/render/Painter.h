@@ -69,6 +69,8 @@ public:
         std::uint64_t cachedDrawings = 0;  // drawings shown from a cached surface
         std::uint64_t madeDrawings = 0;    // cached surfaces rendered in a frame (not by the worker)
         std::uint64_t laidOutTexts = 0;    // text fields laid out in a frame
+        std::uint64_t copiedPixels = 0;    // of held pictures, copied onto a frame
+        std::uint64_t blendedPixels = 0;   // of held pictures, blended onto a frame
     };
     [[nodiscard]] Counts& counts() { return counts_; }
     [[nodiscard]] const Counts& counts() const { return counts_; }
@@ -252,6 +254,9 @@ private:
     void askPicture(const std::shared_ptr<const Drawing>& drawing, const Matrix& device,
                     std::vector<PictureMaker::Job>& jobs, long long* budget = nullptr);
     void applyGlow(const Layer& layer, const IntRect& region, const GlowFilter& glow);
+    // Where the picture's top left pixel at x, y lands on the frame within the
+    // clip in force; nothing when that clip is not whole pixels.
+    [[nodiscard]] std::optional<PixelRect> placeOnFrame(const CachedDrawing& picture, int x, int y) const;
     // Holds the blit back when it can be; false when it must be drawn now.
     bool holdBack(cairo_t* cr, const CachedDrawing& picture, int x, int y);
     // Draws what is held back, before anything else is drawn onto `cr`.
@@ -259,6 +264,8 @@ private:
         if (cr == cr_ && holding_) flush();
     }
     void flush();
+    // What the pictures still to come in the frame cover (those of covers_ after the op drawn).
+    [[nodiscard]] cairo_region_t* coveredLater() const;
     // Records the drawing instead of drawing it, when a frame is being recorded onto `cr`.
     [[nodiscard]] bool recording(cairo_t* cr) const { return recording_ && cr == cr_; }
     void record(Op op) { ops_.push_back(std::move(op)); }
@@ -301,7 +308,13 @@ private:
     bool recording_ = false;
     std::vector<Op> ops_;      // this frame's, as recorded
     std::vector<Op> lastOps_;  // the last frame's (without their drawing)
-    bool lastValid_ = false;   // the target holds the last frame exactly as recorded
+    // The pictures of the recorded frame that will be held back and copy
+    // pixels opaque: each one's op and those pixels, in the ops' order. While
+    // the frame is drawn, what a picture still to come covers is left out of
+    // what is composited before it; `drawing_` is the op being drawn.
+    std::vector<std::pair<std::size_t, PixelRect>> covers_;
+    std::size_t drawing_ = 0;
+    bool lastValid_ = false;  // the target holds the last frame exactly as recorded
     std::uint32_t lastBackground_ = 0;
     cairo_region_t* redrawn_ = nullptr;  // while only a part is redrawn: that part
 

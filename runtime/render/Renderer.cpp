@@ -259,6 +259,8 @@ std::uint64_t Renderer::directDrawings() const { return caches_->counts().direct
 std::uint64_t Renderer::cachedDrawings() const { return caches_->counts().cachedDrawings; }
 std::uint64_t Renderer::picturesMadeInFrames() const { return caches_->counts().madeDrawings; }
 std::uint64_t Renderer::textsLaidOutInFrames() const { return caches_->counts().laidOutTexts; }
+std::uint64_t Renderer::picturePixelsCopied() const { return caches_->counts().copiedPixels; }
+std::uint64_t Renderer::picturePixelsBlended() const { return caches_->counts().blendedPixels; }
 std::size_t Renderer::cachedTransforms() const { return caches_->drawingEntries(); }
 
 void Renderer::finishPicturesAhead() {

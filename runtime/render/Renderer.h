@@ -76,6 +76,11 @@ public:
     // Text fields laid out while drawing a frame (those laid out ahead while
     // idle, and fields shown again unchanged, are not counted).
     [[nodiscard]] std::uint64_t textsLaidOutInFrames() const;
+    // Pixels of whole-pixel pictures copied (where they are opaque) and
+    // blended onto frames: those hidden by an opaque picture above them are
+    // in neither.
+    [[nodiscard]] std::uint64_t picturePixelsCopied() const;
+    [[nodiscard]] std::uint64_t picturePixelsBlended() const;
     [[nodiscard]] std::size_t cachedTransforms() const;
     // Asks the worker for the pictures of the art said to come into view
     // soon that are not asked yet, waits for every picture asked of it, and

@@ -148,5 +148,49 @@ TEST(FastCompositing, EveryFrameEqualsCompositingEveryPictureInTurn) {
     }
 }
 
+// A text between a stage-sized backdrop and an opaque block above it, the
+// block in a container clipped at whole pixels: the backdrop is composited
+// before the text is drawn and the block after it, yet what the block shows
+// of itself is never composited from the backdrop, so every pixel of the
+// stage is copied exactly once. Each frame (the block slides across the text
+// and out of its clip) equals the plain one.
+TEST(FastCompositing, WhatAPictureStillToComeCoversIsNotCompositedBeforeIt) {
+    auto stage = make<Stage>();
+    Renderer renderer;
+    const auto backdrop =
+        stage->addChild(make<Shape>(drawingOf("backdrop", "<rect x='0' y='0' width='662' height='482' fill='#9cf'/>")));
+    backdrop->setX(-1);
+    backdrop->setY(-1);
+    const auto label = make<TextField>();
+    label->setWidth(300);
+    label->setHeight(60);
+    label->setText("under the block");
+    label->setX(100);
+    label->setY(200);
+    stage->addChild(label);
+    const auto window = make<Sprite>();
+    window->setClipRect(Rect{0, 0, 260, 140});
+    window->setX(80);
+    window->setY(160);
+    stage->addChild(window);
+    const auto block =
+        window->addChild(make<Shape>(drawingOf("block", "<rect x='0' y='0' width='200' height='160' fill='#c63'/>")));
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        block->setX(-20 + frame * 40);
+        block->setY(-10);
+        const std::uint64_t copied = renderer.picturePixelsCopied();
+        renderer.render(*stage);
+        if (frame == 0) {
+            EXPECT_EQ(renderer.picturePixelsCopied() - copied, 660u * 480u);
+        }
+        const auto plain = renderer.plainCopy(*stage);
+        const auto& fast = renderer.frame().pixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < fast.size(); ++i) differing += fast[i] == plain->pixels()[i] ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
 }  // namespace rt
