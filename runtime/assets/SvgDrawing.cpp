@@ -285,18 +285,13 @@ struct SvgDrawing::Handle {
     [[nodiscard]] const std::string& document() const { return resized ? *resized : *text; }
 };
 
-// A mask asked of the worker: what the drawing's own mask starts from, copied
-// on the drawing's thread, and the copy the worker made it in.
+// A mask asked of the worker, and the copy of the drawing it is made in: set
+// up on the drawing's thread (its document not parsed yet), worked on by the
+// worker alone until Ready, read by the drawing's thread after it.
 struct SvgDrawing::MaskAhead {
     enum State { Waiting, Working, Ready, Dropped };
     std::atomic<int> state{Waiting};
-    std::string id;
-    std::shared_ptr<const std::string> text, resized;
-    double viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
-    Rect bounds;
-    int tileCells = kHitTileCells;
-    bool solidRectsAnswer = true;
-    std::shared_ptr<SvgDrawing> made;  // written before Ready, read after it
+    std::shared_ptr<SvgDrawing> made;
 };
 
 // One thread making hit masks, the oldest asked first. A drawing takes what it
@@ -365,17 +360,14 @@ private:
     static void make(SvgDrawing::MaskAhead& job) {
         int waiting = SvgDrawing::MaskAhead::Waiting;
         if (!job.state.compare_exchange_strong(waiting, SvgDrawing::MaskAhead::Working)) return;
-        std::shared_ptr<SvgDrawing> made;
         try {
-            made = SvgDrawing::makeMaskAhead(job);
+            job.made->makeMaskAhead();
         } catch (...) {
             // Left to the drawing's own first hit test, which meets the same fault.
-        }
-        if (!made) {
+            job.made.reset();
             job.state.store(SvgDrawing::MaskAhead::Dropped);
             return;
         }
-        job.made = std::move(made);
         int working = SvgDrawing::MaskAhead::Working;
         if (!job.state.compare_exchange_strong(working, SvgDrawing::MaskAhead::Ready, std::memory_order_acq_rel))
             job.made.reset();
@@ -481,16 +473,21 @@ SvgDrawing::~SvgDrawing() {
 
 const std::string& SvgDrawing::svgText() const { return *handle_->text; }
 
-std::shared_ptr<SvgDrawing> SvgDrawing::copyForThread() const {
+std::shared_ptr<SvgDrawing> SvgDrawing::copyOfTexts() const {
     auto copy = std::make_shared<SvgDrawing>(Key{}, id_, std::string(), false);
     copy->handle_->text = handle_->text;
     copy->handle_->resized = handle_->resized;
-    copy->handle_->rsvg = parseHandle(id_, handle_->document());
     copy->viewX_ = viewX_;
     copy->viewY_ = viewY_;
     copy->viewWidth_ = viewWidth_;
     copy->viewHeight_ = viewHeight_;
     copy->bounds_ = bounds_;
+    return copy;
+}
+
+std::shared_ptr<SvgDrawing> SvgDrawing::copyForThread() const {
+    auto copy = copyOfTexts();
+    copy->handle_->rsvg = parseHandle(id_, handle_->document());
     return copy;
 }
 
@@ -514,16 +511,10 @@ void SvgDrawing::hitShapeComesSoon() const {
         static_cast<long long>(grid.width) * static_cast<long long>(grid.height) > kMaxMaskAheadCells)
         return;
     auto job = std::make_shared<MaskAhead>();
-    job->id = id_;
-    job->text = handle_->text;
-    job->resized = handle_->resized;
-    job->viewX = viewX_;
-    job->viewY = viewY_;
-    job->viewWidth = viewWidth_;
-    job->viewHeight = viewHeight_;
-    job->bounds = bounds_;
-    job->tileCells = tileCells_;
-    job->solidRectsAnswer = solidRectsAnswer_;
+    job->made = copyOfTexts();
+    job->made->madeAhead_ = true;
+    job->made->tileCells_ = tileCells_;
+    job->made->solidRectsAnswer_ = solidRectsAnswer_;
     ahead_ = job;
     HitMaskWorker::instance().ask(std::move(job));
 }
@@ -532,43 +523,30 @@ void SvgDrawing::finishHitMasksAhead() { HitMaskWorker::instance().finish(); }
 
 std::size_t SvgDrawing::hitBandsRendered() { return bandsRendered.load(); }
 
-// On the worker: a drawing of the same text over a document of its own, with
-// the mask started and every band made that a plain opaque shape does not
-// answer whole. Nothing of it is shared with the drawing but the texts.
-std::shared_ptr<SvgDrawing> SvgDrawing::makeMaskAhead(const MaskAhead& job) {
-    auto made = std::make_shared<SvgDrawing>(Key{}, job.id, std::string(), false);
-    made->madeAhead_ = true;
-    made->handle_->text = job.text;
-    made->handle_->resized = job.resized;
-    made->viewX_ = job.viewX;
-    made->viewY_ = job.viewY;
-    made->viewWidth_ = job.viewWidth;
-    made->viewHeight_ = job.viewHeight;
-    made->bounds_ = job.bounds;
-    made->tileCells_ = job.tileCells;
-    made->solidRectsAnswer_ = job.solidRectsAnswer;
-    made->startHitMask();
-    if (made->unreadable_ || made->maskWidth_ <= 0 || made->maskHeight_ <= 0) return made;
+// On the worker, in the drawing's copy (which shares only its texts): the
+// mask started and every band made that a plain opaque shape does not answer
+// whole, from a document of the copy's own.
+void SvgDrawing::makeMaskAhead() {
+    startHitMask();
+    if (unreadable_ || maskWidth_ <= 0 || maskHeight_ <= 0) return;
     // A plain drawing is tested against its own document.
-    if (!made->mayHide_) made->handle_->rsvg = parseHandle(job.id, made->handle_->document());
-    const int bands = (made->maskHeight_ + made->tileSide_ - 1) / made->tileSide_;
+    if (!mayHide_) handle_->rsvg = parseHandle(id_, handle_->document());
+    const int bands = (maskHeight_ + tileSide_ - 1) / tileSide_;
     for (int band = 0; band < bands; ++band) {
         // A band every cell of which one solid shape covers is never looked at.
-        const double top = made->maskY_ + band * made->tileSide_ * made->maskCell_;
-        const double bottom =
-            made->maskY_ + std::min(made->maskHeight_, (band + 1) * made->tileSide_) * made->maskCell_;
-        const double left = made->maskX_, right = made->maskX_ + made->maskWidth_ * made->maskCell_;
-        const bool answered = std::any_of(made->solidRects_.begin(), made->solidRects_.end(), [&](const Rect& r) {
+        const double top = maskY_ + band * tileSide_ * maskCell_;
+        const double bottom = maskY_ + std::min(maskHeight_, (band + 1) * tileSide_) * maskCell_;
+        const double left = maskX_, right = maskX_ + maskWidth_ * maskCell_;
+        const bool answered = std::any_of(solidRects_.begin(), solidRects_.end(), [&](const Rect& r) {
             return r.left() <= left && r.top() <= top && right <= r.right() && bottom <= r.bottom();
         });
-        if (!answered) (void)made->hitBand(band);
+        if (!answered) (void)hitBand(band);
     }
     // Its documents are let go here: freeing one on the drawing's thread, at
     // its first hit test, would cost about what was saved.
-    made->opaqueHandle_.reset();
-    made->opaqueTried_ = false;
-    made->handle_->rsvg.reset();
-    return made;
+    opaqueHandle_.reset();
+    opaqueTried_ = false;
+    handle_->rsvg.reset();
 }
 
 // Takes the mask the worker made, if it is ready and made as this drawing's

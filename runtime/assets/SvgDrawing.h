@@ -114,7 +114,10 @@ private:
     struct Handle;     // the parsed document (librsvg)
     struct MaskAhead;  // a mask asked of the worker, and what it made
     friend class HitMaskWorker;
-    [[nodiscard]] static std::shared_ptr<SvgDrawing> makeMaskAhead(const MaskAhead& job);
+    // The same checked drawing sharing this one's texts, over a handle of its
+    // own whose document is not parsed yet.
+    [[nodiscard]] std::shared_ptr<SvgDrawing> copyOfTexts() const;
+    void makeMaskAhead();
     bool takeMaskAhead() const;
 
     struct HitTile {

@@ -153,6 +153,8 @@ public:
     // the clips in it of up to kStateFrames frames (a button's states), that
     // their hit shapes may soon be asked for (Drawing::hitShapeComesSoon).
     void hitShapesComeSoon(const std::string& name) const;
+    // A clip of this many frames or fewer most likely shows states, not an
+    // animation: what comes into view is made ready for all its frames.
     static constexpr int kStateFrames = 8;
 
 private:

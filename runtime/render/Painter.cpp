@@ -32,12 +32,12 @@ bool drawable(const Matrix& m) {
 
 double wholePixel(double v) { return std::floor(v + 0.5); }
 
+// A clip of up to this many frames has the pictures of all its frames made
+// ahead: it most likely shows states, not an animation.
+constexpr int kStateFrames = SymbolLibrary::kStateFrames;
+
 // The linear part a drawing's picture is made at: a mirrored axis-aligned
 // drawing shares the picture of its unmirrored scale.
-// A clip of this many frames or fewer has the pictures of all its frames made
-// ahead: it most likely shows states, not an animation.
-constexpr int kStateFrames = 8;
-
 Matrix pictureLinear(const Matrix& device) {
     const bool axisAligned = device.b == 0 && device.c == 0;
     return axisAligned ? Matrix{std::abs(device.a), 0, 0, std::abs(device.d), 0, 0}

@@ -44,6 +44,12 @@ constexpr std::size_t kToWarm = 1024;
 // At most this many text fields wait to be laid out and drawn unseen (the newest).
 constexpr std::size_t kTextsAhead = 256;
 
+// Drops the oldest of a list of what comes beyond its newest `kept`.
+template <class T>
+void keepNewest(std::vector<T>& list, std::size_t kept) {
+    if (list.size() > kept) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
 // This thread's CPU time, in ms.
 double threadCpuMs() {
     timespec t{};
@@ -121,9 +127,7 @@ void Renderer::render(const DisplayObject& root, std::uint32_t background) {
         maker_->ask(std::move(onStage), true);
         walkArtComing();
         for (auto& coming : stage->takeArtComingIntoView()) artComing_.push_back(std::move(coming));
-        if (artComing_.size() > Stage::kKeptAnnouncements)
-            artComing_.erase(artComing_.begin(),
-                             artComing_.end() - static_cast<std::ptrdiff_t>(Stage::kKeptAnnouncements));
+        keepNewest(artComing_, Stage::kKeptAnnouncements);
         // Fonts load on this thread (its Pango is the frame's): one after a
         // frame that took little of the thread since the last one ended (its
         // tick and its drawing), as loading one takes a few milliseconds.
@@ -179,8 +183,7 @@ bool Renderer::walkArtComing() {
 
 void Renderer::keepTextsComing(std::vector<detail::TextComing> texts) {
     for (auto& text : texts) textsComing_.push_back(std::move(text));
-    if (textsComing_.size() > kTextsAhead)
-        textsComing_.erase(textsComing_.begin(), textsComing_.end() - static_cast<std::ptrdiff_t>(kTextsAhead));
+    keepNewest(textsComing_, kTextsAhead);
 }
 
 bool Renderer::loadOneFont() {

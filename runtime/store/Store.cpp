@@ -600,22 +600,25 @@ Store::~Store() {
     for (auto& [key, record] : records_) record->store_ = nullptr;
 }
 
-void Store::syncSoon(fs::path file) {
+Store::Syncer& Store::syncer() {
     if (!syncer_) syncer_ = std::make_unique<Syncer>();
-    for (const std::string& failure : syncer_->failures(false))
-        log("store: a record file could not be synced to the disk: " + failure);
-    syncer_->add(std::move(file));
+    return *syncer_;
 }
 
-void Store::startSyncThread() {
-    if (!syncer_) syncer_ = std::make_unique<Syncer>();
-    syncer_->start();
+void Store::logSyncFailures(bool wait) {
+    for (const std::string& failure : syncer().failures(wait))
+        log("store: a record file could not be synced to the disk: " + failure);
 }
+
+void Store::syncSoon(fs::path file) {
+    logSyncFailures(false);
+    syncer().add(std::move(file));
+}
+
+void Store::startSyncThread() { syncer().start(); }
 
 void Store::finishSyncs() {
-    if (!syncer_) return;
-    for (const std::string& failure : syncer_->failures(true))
-        log("store: a record file could not be synced to the disk: " + failure);
+    if (syncer_) logSyncFailures(true);
 }
 
 std::size_t Store::syncsWaiting() const { return syncer_ ? syncer_->waiting() : 0; }

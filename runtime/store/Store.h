@@ -246,6 +246,9 @@ private:
     class Syncer;
     // Has a record's first file synced to the disk on the store's thread.
     void syncSoon(std::filesystem::path file);
+    Syncer& syncer();  // made at its first use
+    // Logs the syncs that failed; with `wait`, once every one waiting is done.
+    void logSyncFailures(bool wait);
     using Factory = std::function<std::shared_ptr<Storable>()>;
     static void addAlias(const std::string& alias, std::type_index type, Factory factory);
     [[nodiscard]] static std::optional<std::string> aliasOfType(std::type_index type);

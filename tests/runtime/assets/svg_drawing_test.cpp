@@ -13,6 +13,24 @@
 namespace rt {
 namespace {
 
+// Tests two drawings at every point of a grid over the area and 2 units
+// around it, the first drawing first at each point; reports the first points
+// where they differ.
+struct GridAnswers {
+    int hits = 0, misses = 0, differ = 0;  // hits and misses: the first drawing's
+};
+GridAnswers compareOnGrid(const SvgDrawing& first, const SvgDrawing& second, const Rect& area, double step) {
+    GridAnswers out;
+    for (double y = area.top() - 2; y < area.bottom() + 2; y += step) {
+        for (double x = area.left() - 2; x < area.right() + 2; x += step) {
+            const bool h = first.hits({x, y});
+            (h ? out.hits : out.misses)++;
+            if (h != second.hits({x, y}) && ++out.differ <= 5) ADD_FAILURE() << "differs at " << x << "," << y;
+        }
+    }
+    return out;
+}
+
 // A disc of radius 40 around (50, 50) in a 100 × 100 document.
 const char* kDisc =
     "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
@@ -199,18 +217,10 @@ TEST(SvgDrawing, AMaskMadeBandByBandAnswersAsTheWholeMask) {
         auto tiled = SvgDrawing::fromSvg("tiled", c.svg);
         whole->setHitTileCells(0);
         tiled->setHitTileCells(8);
-        const Rect b = whole->hitBounds();
-        int hits = 0, misses = 0, differ = 0;
-        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step) {
-            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) {
-                const bool h = whole->hits({x, y});
-                (h ? hits : misses)++;
-                if (h != tiled->hits({x, y}) && ++differ <= 5) ADD_FAILURE() << "differs at " << x << "," << y;
-            }
-        }
-        EXPECT_EQ(differ, 0);
-        EXPECT_GT(hits, 0);
-        EXPECT_GT(misses, 0);
+        const GridAnswers grid = compareOnGrid(*whole, *tiled, whole->hitBounds(), c.step);
+        EXPECT_EQ(grid.differ, 0);
+        EXPECT_GT(grid.hits, 0);
+        EXPECT_GT(grid.misses, 0);
         EXPECT_GT(tiled->hitTilesMade(), 2u);
         EXPECT_EQ(whole->hitTilesMade(), 1u);
     }
@@ -293,12 +303,7 @@ TEST(SvgDrawing, PointsInsidePlainOpaqueShapesAnswerAsTheMaskWithoutABand) {
         EXPECT_EQ(answered->hits({b.left() + b.width / 2, b.top() + b.height / 2}),
                   banded->hits({b.left() + b.width / 2, b.top() + b.height / 2}));
         EXPECT_EQ(answered->hitTilesMade() == 0, c.answeredWithoutBand);
-        int differ = 0;
-        for (double y = b.top() - 2; y < b.bottom() + 2; y += 0.43)
-            for (double x = b.left() - 2; x < b.right() + 2; x += 0.43)
-                if (answered->hits({x, y}) != banded->hits({x, y}) && ++differ <= 5)
-                    ADD_FAILURE() << "differs at " << x << "," << y;
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(compareOnGrid(*answered, *banded, b, 0.43).differ, 0);
     }
 }
 
@@ -350,23 +355,12 @@ TEST(SvgDrawing, AMaskMadeAheadAnswersAsOneMadeAtTheHitTestsWithoutABandRendered
         ahead->hitShapeComesSoon();
         ahead->hitShapeComesSoon();  // asked once
         SvgDrawing::finishHitMasksAhead();
-        const Rect b = here->hitBounds();
-        std::vector<bool> answers;
         const std::size_t before = SvgDrawing::hitBandsRendered();
-        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step)
-            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) answers.push_back(ahead->hits({x, y}));
-        EXPECT_EQ(SvgDrawing::hitBandsRendered() == before, c.madeAhead);
-        std::size_t i = 0;
-        int differ = 0, hits = 0;
-        for (double y = b.top() - 2; y < b.bottom() + 2; y += c.step) {
-            for (double x = b.left() - 2; x < b.right() + 2; x += c.step) {
-                const bool h = here->hits({x, y});
-                hits += h ? 1 : 0;
-                if (h != answers[i++] && ++differ <= 5) ADD_FAILURE() << "differs at " << x << "," << y;
-            }
-        }
-        EXPECT_EQ(differ, 0);
-        EXPECT_GT(hits, 0);
+        const GridAnswers grid = compareOnGrid(*here, *ahead, here->hitBounds(), c.step);
+        // Every band rendered at these hit tests is the other drawing's.
+        EXPECT_EQ(SvgDrawing::hitBandsRendered() - before == here->hitTilesMade(), c.madeAhead);
+        EXPECT_EQ(grid.differ, 0);
+        EXPECT_GT(grid.hits, 0);
     }
 }
 
